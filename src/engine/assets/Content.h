@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/serialization/DataNode.h"
+
+/// The parsed YAML of one or more content folders. It belongs to no launch, so many can load it without parsing again.
+class Content {
+public:
+    /// What the build put beside the running executable: the authored folder "content" and the generated "assets".
+    static Content BesideExecutable();
+    static std::filesystem::path ExecutableFolder();
+
+    /// Parses every .yaml file under the folder, in the order of their paths.
+    void AddFolder(const std::filesystem::path& folder);
+    void AddText(const std::string& fileName, const std::string& yaml);
+
+    enum class Checks {
+        Launch,   ///< Everything that would break the game.
+        Authoring ///< Also the `OnEdited` hooks, and templates that nothing uses.
+    };
+
+    /// Fills the running application's resource store. Returns every mistake as "file:line: what is wrong".
+    [[nodiscard]] std::vector<std::string> Load(Checks checks = Checks::Launch) const;
+
+private:
+    std::vector<std::filesystem::path> folders;
+    std::vector<DataNode> entries;
+    std::vector<std::string> syntaxErrors;
+};

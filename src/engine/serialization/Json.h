@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/serialization/Schema.h"
+
+/// Text that is cut off, of the wrong shape, or nested absurdly deep.
+class JsonError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Described records as compact JSON, with keys in declaration order. Floats always carry a fraction ("0.0"), and
+/// those that are not finite are written as the strings "Infinity", "-Infinity" and "NaN". A reference to an asset is
+/// written as {"asset":"Name"}, which survives a restart; one that cannot be found again reads as empty.
+namespace Json {
+
+std::string Write(const TypeInfo& type, const void* value);
+/// A missing key leaves its field as it is, and an unknown key is ignored. Throws `JsonError`.
+void Read(std::string_view text, const TypeInfo& type, void* value);
+
+template <class T>
+std::string ToText(const T& record) {
+    return Write(TypeOf<T>(), &record);
+}
+
+template <class T>
+T FromText(std::string_view text) {
+    T record{};
+    Read(text, TypeOf<T>(), &record);
+    return record;
+}
+
+} // namespace Json

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/Application.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/TemporaryFolder.h"
+
+/// A running application with no window and a temporary data folder. An error line that the test has not claimed with
+/// `TakeLog` fails it.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr double FrameTime = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Quits, and starts a new application on the same folders.
+    void Restart();
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// False when the condition still fails after that much simulated time.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 60);
+
+    /// Loads YAML beside whatever is loaded already. A mistake in it fails the test.
+    void LoadYaml(const std::string& yaml);
+    /// Loads YAML and places its template "Scene".
+    void LoadSceneYaml(const std::string& yaml);
+
+    /// The `T` on the entity at that path of the scene; throws when there is none.
+    template <class T>
+    static Ref<T> At(std::string_view path) {
+        return Scene::FindByPath(path)->GetComponent<T>();
+    }
+
+    /// Removes the lines of that level that contain `text`, and says how many there were.
+    int TakeLog(LogLevel level, std::string_view text);
+
+    TemporaryFolder folder;
+    std::optional<Application> app;
+
+private:
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::Sink previousSink;
+};
