@@ -1,5 +1,9 @@
 #include "utilities/RegisterUtilities.h"
 
-#include "engine/serialization/Schema.h"
+#include "utilities/ObjectLookupTable.h"
+#include "utilities/ValueModification.h"
 
-void RegisterUtilities([[maybe_unused]] TypeRegistry& types) {}
+void RegisterUtilities(TypeRegistry& types) {
+    types.Add<ObjectLookupTable>();
+    types.Add<AddInt, SubtractInt, SetInt, MultiplyFloat>();
+}
