@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -18,9 +19,11 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// One value on its way into a text. Numbers keep their precision; everything else is text already.
+/// One value on its way into a text. Numbers and times keep their precision; everything else is text already.
 struct FormatArgument {
-    std::variant<std::string, std::int64_t, float, double> Value;
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    std::variant<std::string, std::int64_t, float, double, TimePoint> Value;
 
     template <class T>
     FormatArgument(const T& value) : Value(Convert(value)) {}
@@ -30,7 +33,7 @@ private:
     static auto Convert(const T& value) {
         if constexpr (std::is_same_v<T, bool>) return std::string(value ? "True" : "False");
         else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return static_cast<std::int64_t>(value);
-        else if constexpr (std::is_floating_point_v<T>) return value;
+        else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, TimePoint>) return value;
         else if constexpr (std::is_convertible_v<T, std::string_view>) return std::string(std::string_view(value));
         else if constexpr (requires { value.PeekObject(); }) return TextOf(value.PeekObject());
         else if constexpr (requires { value->ToString(); }) return TextOf(value ? std::to_address(value) : nullptr);
@@ -44,7 +47,8 @@ private:
 };
 
 /// A number in a standard ("N4", "P0", "F2") or custom ("#,0.###", "0.###E+0", "+#;-#;''") pattern. The empty pattern
-/// gives the default text (4, 1.5, 0.1). The system's locale plays no part.
+/// gives the default text (4, 1.5, 0.1). The system's locale plays no part. A time is written in UTC, in the
+/// round-trip form of ISO 8601 ("o").
 std::string FormatValue(const FormatArgument& value, std::string_view pattern = {});
 
 /// Fills "{index[,width][:pattern]}" placeholders; "{{" and "}}" are literal braces. Throws `FormatError`.
