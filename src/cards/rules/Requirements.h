@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/serialization/TypeInfo.h"
+
+class Card;
+class MatchManager;
+class PlayedHandCriteria;
+
+using CardList = std::vector<Ref<Card>>;
+/// Conditions on a played or discarded selection. Empty entries are passed over, and an empty list always holds.
+using HandRequirements = std::vector<Inline<PlayedHandCriteria>>;
+
+bool AreMet(const HandRequirements& requirements, const Ref<MatchManager>& match, const CardList& cards);
+
+/// Passes the cards through each requirement in turn, and gives those that are left: none, if one is not met.
+CardList Narrowed(const HandRequirements& requirements, const Ref<MatchManager>& match, CardList cards);
