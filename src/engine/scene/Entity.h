@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/scene/InterfaceParts.h"
 #include "engine/serialization/Schema.h"
 
 class Component;
@@ -16,6 +17,7 @@ class Entity final : public Object {
 public:
     std::string Tag;
     int Layer = 0;
+    InterfaceParts Interface;
 
     static void Describe(Schema<Entity>& type);
 
