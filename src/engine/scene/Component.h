@@ -43,6 +43,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// This as a `Drawable`, or null: quicker than a cast, for the walk over the whole scene.
+    virtual class Drawable* AsDrawable() { return nullptr; }
+
 protected:
     /// Once, when the entity is first active, also if the component is disabled. When many come to life together, all
     /// get this call (parents first, in authored order) before any gets `OnActivated`.
