@@ -1,0 +1,9 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class Card;
+
+using CardList = std::vector<Ref<Card>>;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cards/hands/HandCriteria.h"
+
+/// Groups of equal rank of the given sizes: [2] is a pair and [3, 2] a full house. The highest ranks are preferred.
+class RankMatchingCriteria final : public HandCriteria {
+public:
+    std::vector<int> requiredMatchCounts;
+    bool sameSuitRequired = false;
+
+    static void Describe(Schema<RankMatchingCriteria>& type);
+
+private:
+    bool Recognize(const CardList& cards, CardList& matchedCards) const override;
+};
+
+/// Cards of one suit. Wild cards join a suit, but make no flush by themselves.
+class FlushCriteria final : public HandCriteria {
+public:
+    int requiredCardCount = 5;
+
+    static void Describe(Schema<FlushCriteria>& type);
+
+private:
+    bool Recognize(const CardList& cards, CardList& matchedCards) const override;
+};
+
+/// A run of ranks, with the ace at either end.
+class StraightCriteria final : public HandCriteria {
+public:
+    bool requiresFlush = false;
+    bool requiresRoyal = false;
+    int requiredCardCount = 5;
+
+    static void Describe(Schema<StraightCriteria>& type);
+
+private:
+    bool Recognize(const CardList& cards, CardList& matchedCards) const override;
+};

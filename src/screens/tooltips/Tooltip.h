@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Card;
+class CardDefinition;
+class GameManager;
+class IDescription;
+class IDisplayable;
+class Image;
+class ITooltipTag;
+class Label;
+class MobileTooltipHandler;
+class Sprite;
+class TagTooltip;
+class TooltipTag;
+
+/// Explains a card or another piece of content: its name, its description, a chip for each tag and a note on each tag
+/// that needs one. Every part is optional. Whoever fills it also shows and hides it.
+class Tooltip final : public Component {
+public:
+    Ref<Label> NameText;
+    Ref<Label> DescriptionText;
+    Ref<TooltipTag> TagTemplate;
+    Ref<Transform> TagParent;
+    /// By rarity id.
+    std::vector<Ref<Entity>> RarityBadgeActiveObject;
+    Ref<TagTooltip> SubTooltip;
+    Ref<Transform> SubTooltipParent;
+    /// Show the face of the card that is being explained.
+    Ref<Image> Picture;
+    Ref<Image> PictureBackground;
+
+    static void Describe(Schema<Tooltip>& type);
+
+    void SetCard(const Ref<Card>& card);
+    void SetDefinition(const Ref<CardDefinition>& definition);
+    void SetDisplayable(const Ref<IDisplayable>& displayable);
+    void SetText(const std::string& name, const std::string& description);
+    void SetTag(const Ref<ITooltipTag>& tag);
+    void Clear();
+
+private:
+    void Tick() override;
+
+    void ShowRarityBadge(int rarity);
+    void ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background);
+    void DestroySpawned();
+    void AddChip(const ITooltipTag& tag);
+    void AddSubTooltip(const Ref<ITooltipTag>& tag);
+    void AddAdditionalSubTooltips(const Ref<CardDefinition>& definition);
+
+    std::vector<Ref<Entity>> spawnedTags;
+    std::vector<Ref<Entity>> spawnedSubTooltips;
+    /// The source of a description that may change while it is shown.
+    Ref<IDescription> iDescription;
+    Ref<GameManager> gameManager;
+    Ref<MobileTooltipHandler> mobileTooltipHandler;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+
+class Canvas;
+
+/// Keeps a tooltip, and everything under it, on the screen.
+class TooltipClampToWholeCanvas final : public Component {
+public:
+    Ref<RectTransform> parentRect;
+    Ref<Canvas> targetCanvas;
+    Vec2 padding{8, 8};
+    Vec2 desiredOffset{0, 0};
+    bool runEveryFrame = true;
+    bool refitOnRectChanges = true;
+
+    static void Describe(Schema<TooltipClampToWholeCanvas>& type);
+
+    void RefitNow();
+    void RefreshCanvas();
+
+private:
+    void OnActivated() override;
+    void OnRectChanged() override;
+    void LateTick() override;
+
+    Rect ContentBounds() const;
+    Rect AllowedBounds() const;
+
+    Ref<RectTransform> self;
+    Ref<RectTransform> canvasRect;
+    Rect lastChildrenBounds;
+    Rect lastAllowedBounds;
+};
