@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run/progression/PlayerStats.h"
+#include "utilities/Singleton.h"
+
+class Card;
+class CurrentHandData;
+class GambitDefinition;
+class MatchManager;
+
+/// Owns the profile: reads it when the scene starts, and writes it at the end of a frame in which it changed.
+class PlayerDataManager final : public Singleton<PlayerDataManager>, public SingletonCanCreateAtRuntimeAttribute {
+public:
+    /// A prestige perk can be bought only with one of these.
+    std::vector<Ref<DungeonModePerk>> PrestigeRequiresOneOf;
+    bool DebugAllDiscovered = false;
+
+    static void Describe(Schema<PlayerDataManager>& type);
+
+    /// Short for `Instance()->PlayerStats()`.
+    static class PlayerStats& Profile();
+    class PlayerStats& PlayerStats();
+    void SetPlayerStats(class PlayerStats record);
+
+    bool SaveQueued() const { return saveQueued; }
+    void SetSaveQueued(bool queued) { saveQueued = queued; }
+    void Save(bool forceSave);
+    void DoSave() { Save(false); }
+    void WriteQueuedSave();
+    void Load() { PlayerStats(); }
+
+    bool IsUnlocked(const Ref<CardDefinition>& card);
+    void UnlockCard(const Ref<CardDefinition>& card);
+    void LockCard(const Ref<CardDefinition>& card);
+    static void DebugToggleUnlock(const Ref<CardDefinition>& card);
+
+    bool DiscoverGambit(const Ref<GambitDefinition>& gambit);
+    bool IsDiscovered(const Ref<GambitDefinition>& gambit);
+    bool IsDiscovered(const Ref<CardDefinition>& card);
+    bool IsDiscovered(const Ref<CardModifier>& modifier);
+
+    bool OnHandPlayed(const Ref<CurrentHandData>& handData);
+    bool OnHandDiscarded(const Ref<MatchManager>& matchManager, const std::vector<Ref<Card>>& cards);
+
+    static void OnRunStatModified(RunIntStats stat, int delta);
+    static void OnRunStatModified(RunFloatStats stat, float delta);
+    static void OnRunStatCustomModified(RunIntStats stat, const std::function<int(int)>& modify);
+    static void OnRunStatCustomModified(RunFloatStats stat, const std::function<float(float)>& modify);
+
+    void ClearAllUnlocks();
+    void ClearPlayerStats();
+    void ListAllUnlocks();
+
+private:
+    void OnCreated() override;
+    void OnRemoved() override;
+    void LateTick() override { WriteQueuedSave(); }
+
+    std::string saveName = "playerStats";
+    class PlayerStats playerStats;
+    bool saveQueued = false;
+};
