@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "engine/serialization/DesignerEvent.h"
+#include "engine/ui/PointerEvents.h"
+#include "presentation/cards/CardAction.h"
+
+class Card;
+class GameManager;
+class Graphic;
+class GraphicRaycaster;
+class HorizontalCardHolder;
+class MobileTooltipHandler;
+
+/// The input half of a card: it turns touches into selection, dragging, the tooltip and the four actions.
+class CardMovement final : public Component, public IHoverHandler, public IPressHandler, public IDragHandler {
+public:
+    Ref<Entity> SelectedActiveObject;
+    Ref<Button> UseButton;
+    Ref<Button> DiscardButton;
+    Ref<Button> SellButton;
+    Ref<Button> BuyButton;
+    /// Keeps a dragged card on the screen.
+    bool clampPosition = false;
+
+    DesignerEvent<Ref<CardMovement>> PointerEnterEvent;
+    DesignerEvent<Ref<CardMovement>> PointerExitEvent;
+    DesignerEvent<Ref<CardMovement>> PointerDownEvent;
+    /// With whether it was a long press.
+    DesignerEvent<Ref<CardMovement>, bool> PointerUpEvent;
+    DesignerEvent<Ref<CardMovement>> BeginDragEvent;
+    DesignerEvent<Ref<CardMovement>> EndDragEvent;
+    DesignerEvent<Ref<CardMovement>, bool> SelectEvent;
+
+    CardAction UseCardPressed{UseButton};
+    CardAction DiscardCardPressed{DiscardButton};
+    CardAction SellCardPressed{SellButton};
+    CardAction BuyCardPressed{BuyButton};
+
+    bool selected = false;
+    bool isHovering = false;
+    bool isDragging = false;
+    /// From the start of a drag to the end of the frame in which it ended.
+    bool wasDragged = false;
+    /// Buying waits for the pack to be torn open.
+    bool isForPacks = false;
+
+    static void Describe(Schema<CardMovement>& type);
+
+    const Ref<Card>& GetCard() const { return cardComponent; }
+
+    // A card in no row allows all three.
+    bool Interactable() const;
+    bool Draggable() const;
+    bool Selectable() const;
+
+    Ref<Transform> Slot() const;
+    Vec3 SlotPosition() const;
+    /// How many other cards are in its row.
+    int SiblingAmount() const;
+    int ParentIndex() const;
+    /// From 0 for the first place of its row to 1 for the last.
+    float NormalizedPosition() const;
+
+    void Select();
+    void Deselect();
+    void ToggleSelected() { selected ? Deselect() : Select(); }
+    void ShowTooltip();
+    void HideTooltip();
+    /// Lets go of the card, if it is being dragged.
+    void EndDrag();
+
+    void UsePressed() { UseCardPressed.Invoke(cardComponent); }
+    void DiscardPressed() { DiscardCardPressed.Invoke(cardComponent); }
+    void SellPressed() { SellCardPressed.Invoke(cardComponent); }
+    void BuyPressed();
+    void ClearUsePressed() { UseCardPressed.Clear(); }
+    void ClearDiscardPressed() { DiscardCardPressed.Clear(); }
+    void ClearSellPressed() { SellCardPressed.Clear(); }
+    void ClearBuyPressed() { BuyCardPressed.Clear(); }
+    void ClearAllButtons();
+
+    void OnPointerEnter(PointerEvent& event) override;
+    void OnPointerExit(PointerEvent& event) override;
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+
+private:
+    void OnCreated() override;
+    void OnDeactivated() override;
+    void OnRemoved() override;
+    void Tick() override;
+
+    const HorizontalCardHolder* Holder() const;
+    bool KeepsTooltip() const;
+    void Unhover();
+    void FollowPointer();
+    void RefreshButtons();
+    Routine ForgetDrag();
+    Routine BuyWithDelay();
+
+    Ref<Card> cardComponent;
+    Ref<Graphic> imageComponent;
+    Ref<GraphicRaycaster> suspendedRaycaster;
+    Ref<MobileTooltipHandler> mobileTooltipHandler;
+    Ref<GameManager> gameManager;
+    /// From the card to where it was grabbed.
+    Vec2 offset{0};
+    Vec2 dragPixel{0};
+    double pointerDownTime = 0;
+    double pointerUpTime = 0;
+};
