@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "cards/CardList.h"
 #include "engine/serialization/TypeInfo.h"
 
-class Card;
 class MatchManager;
 class PlayedHandCriteria;
 
-using CardList = std::vector<Ref<Card>>;
 /// Conditions on a played or discarded selection. Empty entries are passed over, and an empty list always holds.
 using HandRequirements = std::vector<Inline<PlayedHandCriteria>>;
 
