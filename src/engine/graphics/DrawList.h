@@ -30,6 +30,10 @@ struct DrawState {
     bool InCanvas = false;
     /// At 0 nothing under the entity is visited.
     float Opacity = 1;
+    /// Multiplies every colour.
+    Color Tint = Color::White();
+    /// Moves what is drawn, in world units, without moving the entities.
+    Vec2 Offset{0};
     /// An upright rectangle of the world.
     std::optional<Rect> Clip;
 
