@@ -1,5 +1,6 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "engine/serialization/Schema.h"
+#include "presentation/mobile/RegisterMobile.h"
 
-void RegisterPresentation([[maybe_unused]] TypeRegistry& types) {}
+void RegisterPresentation(TypeRegistry& types) { RegisterMobile(types); }

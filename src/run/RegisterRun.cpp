@@ -1,5 +1,6 @@
 #include "run/RegisterRun.h"
 
 #include "engine/serialization/Schema.h"
+#include "run/match/MatchManager.h"
 
-void RegisterRun([[maybe_unused]] TypeRegistry& types) {}
+void RegisterRun(TypeRegistry& types) { types.Add<MatchManager>(); }

@@ -1,5 +1,6 @@
 #include "screens/RegisterScreens.h"
 
 #include "engine/serialization/Schema.h"
+#include "screens/hud/RegisterHud.h"
 
-void RegisterScreens([[maybe_unused]] TypeRegistry& types) {}
+void RegisterScreens(TypeRegistry& types) { RegisterHud(types); }

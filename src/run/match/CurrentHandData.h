@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "cards/CardList.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "utilities/BaseAndMultiplier.h"
 
-class Card;
 class HandCriteria;
 class ITriggeredVisual;
 class MatchManager;
@@ -17,7 +17,6 @@ class MatchManager;
 /// finish after the match has moved on to the next turn.
 class CurrentHandData final : public Object {
 public:
-    using CardList = std::vector<Ref<Card>>;
     using AdditionalTriggers = std::function<Routine()>;
 
     static constexpr Color ScoreColor{119 / 255.0f, 1, 254 / 255.0f, 1};

@@ -18,6 +18,7 @@ class BasicTooltip;
 class Blind;
 class Button;
 class CameraImpulseTrigger;
+class CardModifier;
 class FighterVisual;
 class GambitDefinition;
 class GambitDisplay;
@@ -33,10 +34,9 @@ class SpawnDamage;
 
 /// Runs one match, the fight against a blind's enemy, from its creation to a win or a loss. The cards belong to the
 /// run; the match only moves them between the run's rows.
-class MatchManager final : public Component, public virtual ITriggeredVisual {
+class MatchManager final : public Component, public ITriggeredVisual {
 public:
     using CurrentHandData = ::CurrentHandData;
-    using CardList = std::vector<Ref<Card>>;
     /// A scoring rule and the asset that brought it.
     using SourcedRule = std::pair<Ref<Object>, const ModifyScoringEffect*>;
 
@@ -79,7 +79,7 @@ public:
     Ref<class GameManager> GameManager() const { return gameManager; }
     Ref<class Blind> Blind() const { return blind; }
     Ref<GambitDefinition> Gambit() const { return gambit; }
-    /// Empty while a hand is being drawn, and outside a match.
+    /// Empty while a hand is being drawn. After a match it still holds the last hand.
     Ref<CurrentHandData> HandData() const { return handData; }
 
     Ref<HorizontalCardHolder> Hand() const;
@@ -112,7 +112,7 @@ public:
     float TotalBonusMultiplier() const;
 
     // The blind's rules, then the gambit's.
-    std::vector<AddCardModifier*> GetMatchCardModifiers() const;
+    std::vector<const AddCardModifier*> GetMatchCardModifiers() const;
     std::vector<const ModifyMatchValues*> GetMatchValueModifications() const;
     /// The run's rules, then the blind's, then the gambit's.
     std::vector<SourcedRule> GetAllScoringModifiers() const;
@@ -174,13 +174,19 @@ private:
     Routine DoNextHand();
     Routine DrawCardsRoutine(int count);
     Routine ReshuffleDiscardPile();
+    Routine TriggerWhileHeld(Ref<Card> card, Ref<CardModifier> modifier);
     Routine DiscardCardsAnimation(CardList cards);
     Routine EnemyTurn();
     Routine WinMatch();
+    Routine ForEachHeldModifier(std::function<Routine(Ref<Card>, Ref<CardModifier>)> action);
     void AllowDragging(bool allowed);
     void Restart();
 
     Recognition Recognize(const CardList& cards) const;
+    // What a hand starts from; `criteria` is empty for cards that form none.
+    float StartingScore(const Ref<HandCriteria>& criteria, int level) const;
+    float StartingMultiplier(const Ref<HandCriteria>& criteria, int level) const;
+    static std::string TitleOf(const Ref<HandCriteria>& criteria, int level);
     Routine PlayCardsAnimation(CardList cardsToPlay);
     Routine MoveToScoringRow(CardList cardsToPlay);
     Routine RecognizeHand(CardList cardsToPlay);
@@ -195,6 +201,7 @@ private:
     Routine ShowSuitMultiplier(float multiplier, double before, double after);
     void RecordDamage(double total);
     Routine Retrigger(Ref<Card> card, Ref<CurrentHandData> currentHandData);
+    Routine DestroyHeldBack(CardList MatchManager::* list);
     Routine DoDestroyAfterTriggerDestroy();
     Routine DoDestroyAfterReTriggerDestroy();
     Routine DoDestroyLists();
@@ -205,10 +212,12 @@ private:
     void UpdateMultiplierText(float newMultiplier, float oldMultiplier, bool playSound);
     void UpdateScoreBeforePlay(float newScore, float oldScore, bool playSound);
     void UpdateMultiplierBeforePlay(float newMultiplier, float oldMultiplier, bool playSound);
+    void ShowEnemyHealth();
+    RoutineHandle CountEnemyHealthFrom(double start);
     void ShowScoringSource(const Ref<Object>& source);
     void HideScoringSource();
-    Routine AnimateTextNumberChange(Ref<Label> label, double start, double end, Ref<AudioClip> sound,
-                                    std::string format);
+    /// Counts over half a second, ticking with `sound` when there is one.
+    Routine Count(const Ref<Label>& label, double start, double end, const Ref<AudioClip>& sound = {});
 
     Ref<MobileCardsBehavior> mobileHS;
     Ref<Entity> ActiveObject;

@@ -19,5 +19,4 @@ private:
     std::optional<double> scoringStartTime;
     float fallbackTimeScale = 1;
     float lastTimeScale = 1;
-    float speedMult = 1;
 };

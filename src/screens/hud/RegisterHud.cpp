@@ -1,0 +1,15 @@
+#include "screens/hud/RegisterHud.h"
+
+#include "screens/hud/ActionTracker.h"
+#include "screens/hud/DisplayValue.h"
+#include "screens/hud/FakePhysicsDamage.h"
+#include "screens/hud/HealthBars.h"
+#include "screens/hud/SpawnDamage.h"
+#include "screens/hud/StatDisplays.h"
+
+void RegisterHud(TypeRegistry& types) {
+    types.Add<DisplayAnte, DisplayRound, DisplayMoney, DisplayHealth, DisplayJokerCount>();
+    types.Add<DisplayFinalScore, DisplayRequiredScore, EnemyHealthBar, FlexibleHealthBarUpdater>();
+    types.Add<ActionTracker, SpawnDamage, FakePhysicsDamage, MostPlayedHandDisplay>();
+    types.Add<PlayerStatDisplay, PlayerFloatStatDisplay, RunStatDisplay, RunFloatStatDisplay>();
+}
