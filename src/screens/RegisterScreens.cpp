@@ -1,6 +1,20 @@
 #include "screens/RegisterScreens.h"
 
 #include "engine/serialization/Schema.h"
+#include "screens/blinds/RegisterBlindSelection.h"
+#include "screens/decks/RegisterDeckViewers.h"
 #include "screens/hud/RegisterHud.h"
+#include "screens/info/RegisterInfoPanels.h"
+#include "screens/packs/RegisterPacks.h"
+#include "screens/rewards/RegisterRewards.h"
+#include "screens/shop/RegisterShop.h"
 
-void RegisterScreens(TypeRegistry& types) { RegisterHud(types); }
+void RegisterScreens(TypeRegistry& types) {
+    RegisterHud(types);
+    RegisterBlindSelection(types);
+    RegisterDeckViewers(types);
+    RegisterInfoPanels(types);
+    RegisterPacks(types);
+    RegisterRewards(types);
+    RegisterShop(types);
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/localization/LocalizedString.h"
 #include "engine/scene/Component.h"
 
 class BoosterPack;
@@ -12,6 +13,7 @@ class GameManager;
 class HorizontalCardHolder;
 class Label;
 class ShopUI;
+class Tooltip;
 
 /// Opens bought packs one after another: deals each pack's cards and lets the player pick from them or skip.
 class BoosterPackUI final : public Component {
@@ -27,21 +29,29 @@ public:
     void OnChoose();
     void OnSkip();
 
-    bool IsShown() const;
+    /// False from the moment that the last pack ends, while the screen is still fading.
+    bool IsShown() const { return static_cast<bool>(shownBooster); }
     Ref<BoosterPackDefinition> ShownBooster() const { return shownBooster; }
-    /// The packs that are paid for and have given nothing yet, in the order of opening.
-    std::vector<Ref<BoosterPackDefinition>> UnopenedPacks() const;
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void Tick() override;
 
+    void Deal();
+    void OnCardSelected(Ref<Card> card, bool isSelected);
+    void ShowPrompt() const;
+    int PicksLeft() const;
+    bool CanChoose() const;
+
     Ref<Button> skipButton;
     Ref<Button> chooseButton;
     Ref<GameManager> gameManager;
     Ref<Entity> activeObject;
+    LocalizedString pickAmountDescriptionLocalized;
     Ref<Label> pickAmountText;
+    Ref<Label> refusalText;
+    Ref<Tooltip> packTooltip;
     Ref<class ShopUI> ShopUI;
 
     Ref<BoosterPackDefinition> shownBooster;

@@ -2,19 +2,22 @@
 
 #include <array>
 #include <functional>
-#include <vector>
+#include <string>
 
+#include "cards/CardList.h"
+#include "engine/localization/LocalizedString.h"
 #include "engine/scene/Component.h"
 
 class Animator;
+class AudioClip;
 class BoosterPackUI;
 class Button;
-class Card;
-class CardDefinition;
+class CanvasGroup;
 class CardDefinitionList;
 class EnhancementSettings;
 class GameManager;
 class Label;
+class MobileTooltipHandler;
 class ShopCardHolder;
 class WarningManager;
 
@@ -59,10 +62,10 @@ public:
     void ClearShopItems();
     void Reroll();
     std::array<Ref<ShopCardHolder>, 4> AllCardHolders() const;
-    std::vector<Ref<Card>> SelectedOffers() const;
+    CardList SelectedOffers() const;
 
     void BuySelectedCards();
-    void BuyCard(const Ref<Card>& card);
+    void BuyCard(Ref<Card> card);
     /// Changes nothing when the card is not on offer, costs too much or does not fit.
     void DoBuyCard(Ref<Card> card);
     void SellSelectedCards();
@@ -76,18 +79,41 @@ public:
 
     bool CanBuy(const Ref<Card>& card) const;
     /// With `ignoreUseOnBuy`, consumables that are normally used at once need a slot like any other.
-    Basket CheckCostAndSlots(const std::vector<Ref<Card>>& cards, bool ignoreCost, bool ignoreUseOnBuy = false) const;
+    Basket CheckCostAndSlots(const CardList& cards, bool ignoreCost, bool ignoreUseOnBuy = false) const;
     /// Tells the player why the cards cannot be taken; empty when they can.
     std::string ExplainRefusal(const Basket& basket) const;
 
 private:
+    /// What purchases depend on that can change outside the shop, as when a spell is used or a sold card has crumbled.
+    struct Means {
+        int money = 0;
+        int jokerSlots = 0;
+        int consumableSlots = 0;
+
+        bool operator==(const Means&) const = default;
+    };
+
     void OnCreated() override;
     void OnStarted() override;
     void OnActivated() override;
     void OnDeactivated() override;
+    void Tick() override;
 
+    void StockCardRow();
+    void OfferCard(const Ref<class CardDefinition>& definition);
+    void StockRow(ShopCardHolder& row, int count, const CardDefinitionList& pool, std::string_view whenEmpty);
+    void StockBlessings();
+
+    bool IsOnOffer(const Ref<Card>& card) const;
+    CardList SelectedJokersToSell() const;
+    Means CurrentMeans() const;
+    void OnBuyPressed();
+    void WatchPack(Ref<Card> pack);
+    void RestockTornPack(const Ref<Card>& pack);
+    void EnableButtons(bool enable);
     void DeselectOtherCards(Ref<Card> selectedCard, bool selected);
     void RefreshOnSelect(Ref<Card> card, bool isSelected);
+    void KeepSelectionExplained() const;
 
     Ref<GameManager> gameManager;
     Ref<Label> rerollCost;
@@ -97,10 +123,21 @@ private:
     Ref<Button> sellButton;
     Ref<Label> sellCostLabel;
     Ref<Label> totalCostText;
+    Ref<Label> refusalText;
+    /// Around the four rows. It takes no touches while the buttons are disabled.
+    Ref<CanvasGroup> offersGroup;
     Ref<Animator> animator;
     Ref<WarningManager> warningManager;
+    Ref<MobileTooltipHandler> tooltipHandler;
+    Ref<AudioClip> buySound;
+    Ref<AudioClip> sellSound;
+    LocalizedString notEnoughMoneyText;
+    LocalizedString jokersFullText;
+    LocalizedString consumablesFullText;
 
     std::function<void()> OnClose;
+    Ref<Card> tearingPack;
+    Means shownMeans;
     int rerollCount = 0;
     bool buttonsEnabled = true;
     float costMultiplier = 1;

@@ -1,0 +1,6 @@
+#include "presentation/widgets/RegisterWidgets.h"
+
+#include "presentation/widgets/WarningManager.h"
+#include "presentation/widgets/WarningScreen.h"
+
+void RegisterWidgets(TypeRegistry& types) { types.Add<WarningManager, WarningScreen>(); }
