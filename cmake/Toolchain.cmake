@@ -19,6 +19,8 @@ endif()
 
 # Without -ffp-contract=off, x86-64 and ARM64 round a * b + c differently, and a run would not score the same on both.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+# Clang 19 reports a deprecation inside libstdc++ 12's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=lld)
 

@@ -19,7 +19,7 @@ public:
 
     enum class Checks {
         Launch,   ///< Everything that would break the game.
-        Authoring ///< Also the `OnEdited` hooks, and templates that nothing uses.
+        Authoring ///< Also the `OnEdited` hooks.
     };
 
     /// Fills the running application's resource store. Returns every mistake as "file:line: what is wrong".
@@ -27,6 +27,6 @@ public:
 
 private:
     std::vector<std::filesystem::path> folders;
-    std::vector<DataNode> entries;
+    std::vector<std::shared_ptr<const DataNode>> files;
     std::vector<std::string> syntaxErrors;
 };

@@ -12,8 +12,6 @@
 /// The store of this launch's assets and templates, by the names that content gave them.
 class Resources {
 public:
-    ~Resources();
-
     /// The asset called `name` that is a `T`; for `Entity` or a component type, the template. Empty when there is none.
     template <class T>
     static Ref<T> Load(std::string_view name) {
@@ -48,7 +46,7 @@ public:
     /// Where a data file (an atlas, a font, a shader, samples) lies, given its path within a content folder.
     static std::optional<std::filesystem::path> FindFile(const std::filesystem::path& relative);
     static std::optional<std::string> LoadText(const std::filesystem::path& relative);
-    static void SetFolders(std::vector<std::filesystem::path> folders);
+    static void AddFolder(std::filesystem::path folder);
 
 private:
     std::vector<Pinned<Asset>> assets;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+class ContentReader;
+struct DataNode;
 template <class T>
 class Schema;
 
@@ -14,11 +16,15 @@ public:
         float Value = 0;
         float SlopeIn = 0;
         float SlopeOut = 0;
+
+        static void Describe(Schema<Key>& type);
     };
 
     std::vector<Key> Keys;
 
     static void Describe(Schema<Curve>& type);
+    bool ReadContent(const DataNode& node, ContentReader& reader);
+
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 

@@ -43,6 +43,8 @@ public:
     void SetActive(bool active);
     /// False for a stored template.
     bool IsInScene() const { return inScene; }
+    /// Its components are getting their last callbacks.
+    bool IsDying() const { return dying; }
 
     /// `setUp` fills the fields before any callback runs.
     template <class T>

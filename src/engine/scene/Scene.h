@@ -5,6 +5,8 @@
 #include "engine/core/Services.h"
 #include "engine/scene/Transform.h"
 
+class CloneMap;
+
 /// The live entities of a launch: their roots, the components that want a frame's callbacks, and pending destruction.
 class Scene {
 public:
@@ -45,7 +47,6 @@ public:
     Ref<Object> Clone(const Object& original, const Ref<Transform>& parent,
                       const std::function<void(Transform&)>& place);
     void ScheduleDestruction(Ref<Object> object, double delay);
-    void DestroyNow(Entity& entity);
 
 private:
     friend class Component;
@@ -58,15 +59,19 @@ private:
     };
 
     Ref<Object> Search(bool includeInactive, Entity::Test test) const;
+    Ref<Entity> CloneStructure(const Entity& original, const Ref<Transform>& parent, CloneMap& clones);
     void OnActivated(Component& component);
     void EnlistForTicks(Component& component);
     void DestroyNow(Component& component);
-    void RunRemovalCallbacks(Component& component);
+    void DestroyNow(std::vector<Ref<Entity>> entities);
+    void RunRemovalCallbacks(const std::vector<Ref<Component>>& components);
+    void Bury(Component& component);
     void Bury(Entity& entity);
     void TickList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::* wanted,
                   bool Component::* listed);
 
     std::vector<Transform*> roots;
+    std::vector<Transform*> storedRoots;
     std::vector<Ref<Component>> starting;
     std::vector<Ref<Component>> ticking;
     std::vector<Ref<Component>> lateTicking;

@@ -8,9 +8,7 @@
 /// An entity's place in the hierarchy and in the world. World matrices are worked out when they are asked for.
 class Transform : public Component {
 public:
-    static void Describe(Schema<Transform>& type);
     bool ReadContent(const DataNode& node, ContentReader& reader);
-    void OnAfterDeserialize() { Invalidate(); }
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
@@ -62,6 +60,7 @@ protected:
     /// The local position was set, or the transform has a new parent.
     virtual void OnPlaced() {}
     virtual void OnParentResized() {}
+    virtual void CopyPlacement(const Transform& other);
     void Invalidate();
 
     Vec3 localPosition{0};
@@ -72,9 +71,10 @@ private:
     friend class RectTransform;
 
     void RefreshWorld() const;
+    std::vector<Transform*>& Siblings() const;
     void Link(Transform* newParent);
     void Unlink();
-    void NotifyChildrenChanged();
+    void Notify(void (Component::*callback)());
     void NotifyParentChanged();
 
     Quat localRotation{1, 0, 0, 0};
@@ -88,9 +88,7 @@ private:
 /// A transform with a rectangle that is anchored in its parent's. The local position is where the pivot is.
 class RectTransform final : public Transform {
 public:
-    static void Describe(Schema<RectTransform>& type);
     bool ReadContent(const DataNode& node, ContentReader& reader);
-    void OnAfterDeserialize() { Resolve(); }
 
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
@@ -117,6 +115,7 @@ public:
 private:
     void OnPlaced() override;
     void OnParentResized() override { Resolve(); }
+    void CopyPlacement(const Transform& other) override;
     Rect AnchorRect() const;
     void Resolve();
 

@@ -113,15 +113,15 @@ Described* DescribedBy(void (*)(Schema<Described>&));
 template <class T>
 void AddHooks(TypeInfo& info) {
     if constexpr (requires(T& t, const DataNode& node, ContentReader& reader) { t.ReadContent(node, reader); })
-        info.readContent = {[](void* self, const DataNode& node, ContentReader& reader) {
+        info.readContent = [](void* self, const DataNode& node, ContentReader& reader) {
             return static_cast<T*>(self)->ReadContent(node, reader);
-        }};
+        };
     if constexpr (requires(T& t, ContentProblems& problems) { t.Validate(problems); })
-        info.validate = {[](void* self, ContentProblems& problems) { static_cast<T*>(self)->Validate(problems); }};
+        info.validate = [](void* self, ContentProblems& problems) { static_cast<T*>(self)->Validate(problems); };
     if constexpr (requires(T& t) { t.OnBeforeSerialize(); })
-        info.beforeSerialize = {[](void* self) { static_cast<T*>(self)->OnBeforeSerialize(); }};
+        info.beforeSerialize = [](void* self) { static_cast<T*>(self)->OnBeforeSerialize(); };
     if constexpr (requires(T& t) { t.OnAfterDeserialize(); })
-        info.afterDeserialize = {[](void* self) { static_cast<T*>(self)->OnAfterDeserialize(); }};
+        info.afterDeserialize = [](void* self) { static_cast<T*>(self)->OnAfterDeserialize(); };
 }
 
 template <class T>
@@ -143,6 +143,8 @@ TypeInfo Build(T*) {
     else if constexpr (requires { Describe(schema); }) Describe(schema);
     else static_assert(kind != Kind::Record || std::is_polymorphic_v<T>, "This type needs a Describe");
 
+    if constexpr (std::is_base_of_v<Component, T>)
+        if (!info.FindField("Enabled")) schema.template Base<Component>();
     AddHooks<T>(info);
     if constexpr (std::is_default_constructible_v<T> && std::is_base_of_v<Object, T>)
         info.createObject = []() -> Pinned<Object> { return Ref<Object>(new T); };

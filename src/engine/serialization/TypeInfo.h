@@ -87,19 +87,6 @@ struct OperationInfo {
     std::function<void(void* self, void* argument)> invoke;
 };
 
-/// A hook of a record, with the offset of the class that declares it.
-template <class Function>
-struct RecordHook {
-    Function* call = nullptr;
-    std::ptrdiff_t offset = 0;
-
-    explicit operator bool() const { return call != nullptr; }
-    template <class... Args>
-    auto operator()(void* record, Args&&... args) const {
-        return call(static_cast<std::byte*>(record) + offset, args...);
-    }
-};
-
 /// Everything that loading, cloning, saving and placeholders know about a type. Built by `TypeOf<T>()` in Schema.h.
 struct TypeInfo {
     enum class Kind { Bool, Int, Int64, Float, Double, String, Enum, Record, List, Reference, Inline, DesignerEvent };
@@ -122,10 +109,10 @@ struct TypeInfo {
     bool positional = false;
     Pinned<Object> (*createObject)() = nullptr;
     std::shared_ptr<Polymorphic> (*createPolymorphic)() = nullptr;
-    RecordHook<bool(void*, const DataNode&, ContentReader&)> readContent;
-    RecordHook<void(void*, ContentProblems&)> validate;
-    RecordHook<void(void*)> beforeSerialize;
-    RecordHook<void(void*)> afterDeserialize;
+    bool (*readContent)(void* record, const DataNode&, ContentReader&) = nullptr;
+    void (*validate)(void* record, ContentProblems&) = nullptr;
+    void (*beforeSerialize)(void* record) = nullptr;
+    void (*afterDeserialize)(void* record) = nullptr;
 
     // Enumerations, which are all stored as an int.
     std::vector<std::pair<std::string_view, int>> enumerators;

@@ -54,3 +54,10 @@ public:
     void CreateFolder(const Path& folder) override;
     void Remove(const Path& file) override;
 };
+
+/// The real disk without the waits for it, for throwaway folders that no power cut can matter to.
+class UnflushedFileSystem final : public DiskFileSystem {
+public:
+    void FlushFile(const Path&) override {}
+    void FlushFolder(const Path&) override {}
+};
