@@ -1,5 +1,13 @@
 #include "engine/Application.h"
 #include "engine/assets/Theme.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
 
-void RegisterEngine(TypeRegistry& types) { types.Add<Entity, Transform, RectTransform, Theme>(); }
+void RegisterEngine(TypeRegistry& types) {
+    types.Add<Entity, Transform, RectTransform, Theme>();
+    types.Add<Label, StringTable, LocalizationSettings>();
+    types.Add<AudioClip, AudioSource, AudioMixer, AudioMixerGroup>();
+}

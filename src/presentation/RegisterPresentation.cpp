@@ -1,10 +1,12 @@
 #include "presentation/RegisterPresentation.h"
 
 #include "engine/serialization/Schema.h"
+#include "presentation/audio/RegisterAudio.h"
 #include "presentation/mobile/RegisterMobile.h"
 #include "presentation/widgets/RegisterWidgets.h"
 
 void RegisterPresentation(TypeRegistry& types) {
     RegisterMobile(types);
     RegisterWidgets(types);
+    RegisterAudio(types);
 }

@@ -1,23 +1,26 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/localization/LocalizedString.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-void Describe(Schema<TextAlign>& type);
+class TextLayout;
+enum class LayoutAlign;
 
 /// Shows rich text in its rectangle: kerned, wrapped, aligned and shrunk to fit. Setting a text costs nothing until it
 /// is drawn or measured.
 class Label final : public Graphic {
 public:
+    Label();
+    ~Label() override;
+
     static void Describe(Schema<Label>& type);
+    bool ReadContent(const DataNode& node, ContentReader& reader);
 
     const std::string& Text() const;
     void SetText(std::string_view value);
@@ -36,6 +39,27 @@ public:
     void SetCharacterOffset(int index, Vec2 offset);
     Vec2 CharacterOffset(int index) const;
 
+    float PreferredWidth() override;
+    float PreferredHeight(float width) override;
+    void Draw(DrawList& list, const Mat4& toWorld, Color tint) override;
+
 private:
+    struct Geometry;
+
+    void ApplyStyle(const DataNode& node, ContentReader& reader);
+    void Invalidate();
+    TextLayout& Shaped() const;
+    TextLayout& Fitted() const;
+    void BuildGeometry(const Rect& rect, Color tint);
+
+    std::string styleName;
     TextStyle style;
+    LayoutAlign align;
+    // The key gives way to its text when that is first asked for.
+    mutable LocalizedString key;
+    mutable std::string text;
+    std::vector<Vec2> offsets;
+
+    mutable std::unique_ptr<TextLayout> layout;
+    std::unique_ptr<Geometry> geometry;
 };

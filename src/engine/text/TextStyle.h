@@ -11,6 +11,7 @@ struct TextStyle {
     float Size = 32;
     /// A text that does not fit its rectangle shrinks, but no further than this.
     float MinSize = 30;
+    bool Wrap = true;
     /// The distance between baselines, in sizes.
     float LineSpacing = 1.25f;
     struct Color Color = ::Color::White();
@@ -20,4 +21,5 @@ struct TextStyle {
     struct Color OutlineColor = ::Color::Black();
 
     static void Describe(Schema<TextStyle>& type);
+    void Validate(ContentProblems& problems) const;
 };
