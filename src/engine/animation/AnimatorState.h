@@ -20,7 +20,7 @@ struct AnimationTrack {
     std::vector<float> X, Y;
     std::vector<float> Scale, ScaleX, ScaleY;
     std::vector<float> Rotation;
-    /// Of the target's `CanvasGroup`, or else of its graphic or sprite.
+    /// Of the target's `CanvasGroup`, or else of its graphic or sprite. A target with none of these is given a group.
     std::vector<float> Alpha;
 
     static void Describe(Schema<AnimationTrack>& type);

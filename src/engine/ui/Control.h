@@ -15,7 +15,7 @@ public:
     Color DisabledTint{0.55f, 0.55f, 0.6f, 0.75f};
     /// How far down it is drawn while pressed.
     float PressDepth = 5;
-    /// Played on the mixer group "Interface" when the player works it.
+    /// Played when the player works it.
     Ref<AudioClip> Sound;
 
     /// Also the field Interactable and the operation SetInteractable.

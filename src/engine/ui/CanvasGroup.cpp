@@ -1,0 +1,10 @@
+#include "engine/ui/CanvasGroup.h"
+
+void CanvasGroup::Describe(Schema<CanvasGroup>& type) {
+    type.Field("Alpha", &CanvasGroup::Alpha);
+    type.Field("Interactable", &CanvasGroup::Interactable);
+    type.Field("BlocksRaycasts", &CanvasGroup::BlocksRaycasts);
+    type.Operation("SetAlpha", &CanvasGroup::SetAlpha);
+    type.Operation("SetInteractable", &CanvasGroup::SetInteractable);
+    type.Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+}
