@@ -40,7 +40,7 @@ void WriteRotation(Transform& target, float degrees) { target.SetLocalEulerAngle
 float ReadAlpha(Transform& target) {
     if (const auto group = target.GetComponent<CanvasGroup>()) return group->Alpha;
     if (const auto graphic = target.GetComponent<Graphic>()) return graphic->GetColor().a;
-    if (const auto sprite = target.GetComponent<SpriteRenderer>()) return sprite->GetColor().a;
+    if (const auto sprite = target.GetComponent<SpriteRenderer>()) return sprite->Color.a;
     return 1;
 }
 
@@ -49,7 +49,7 @@ void WriteAlpha(Transform& target, float value) {
     if (const auto group = target.GetComponent<CanvasGroup>()) group->Alpha = alpha;
     else if (const auto graphic = target.GetComponent<Graphic>()) graphic->SetAlpha(alpha);
     else if (const auto sprite = target.GetComponent<SpriteRenderer>())
-        sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
+        sprite->Color.a = alpha;
     else target.Owner().AddComponent<CanvasGroup>()->Alpha = alpha;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Drawable.h"
 #include "engine/scene/Transform.h"
 
 class Camera;
@@ -13,10 +14,8 @@ const char* NameOf(RenderMode mode);
 
 /// Draws the graphics under its entity in hierarchy order. One inside another only matters for its sorting override
 /// and its ray caster.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
 public:
-    static constexpr float UnitsPerWorldUnit = 100;
-
     /// Lifts what is under a nested canvas out of the hierarchy's order and out of the masks above it.
     bool OverrideSorting = false;
     /// Higher is drawn later and touched first.
@@ -42,15 +41,18 @@ public:
     static Vec2 WorldToScreen(Vec3 world);
     static Vec2 ScreenToLocal(const Transform& space, Vec2 pixel);
 
+    void Enter(DrawState& state) const override;
+
 private:
     friend class CanvasSystem;
 
     void OnActivated() override;
     void OnDeactivated() override;
     void OnParentChanged() override;
+    void RefreshRole();
     void CoverScreen();
 
-    RenderMode renderMode = RenderMode::ScreenSpaceCamera;
+    RenderMode renderMode = RenderMode::WorldSpace;
 };
 
 /// Lets pointers hit the graphics of the canvas on its entity, and of nested canvases that have no ray caster of their

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/graphics/Drawable.h"
 
 /// Fades, locks or lets touches through everything under its entity.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Drawable {
 public:
     float Alpha = 1;
     bool Interactable = true;
@@ -15,13 +15,20 @@ public:
     void SetInteractable(bool value) { Interactable = value; }
     void SetBlocksRaycasts(bool value) { BlocksRaycasts = value; }
 
+    void Enter(DrawState& state) const override { state.Opacity *= Alpha; }
+
 private:
     void OnActivated() override { GetEntity()->Interface.group = this; }
     void OnDeactivated() override { GetEntity()->Interface.group = nullptr; }
 };
 
 /// Cuts off the graphics under its entity, for drawing and for touches, at the upright bounds of its rectangle.
-class ClipMask final : public Component {
+class ClipMask final : public Drawable {
+public:
+    Rect WorldBounds() const;
+    void Enter(DrawState& state) const override { state.ClipTo(WorldBounds()); }
+
+private:
     void OnActivated() override { GetEntity()->Interface.mask = this; }
     void OnDeactivated() override { GetEntity()->Interface.mask = nullptr; }
 };

@@ -19,6 +19,15 @@ bool Control::IsUsable() const {
     return true;
 }
 
+void Control::Enter(DrawState& state) const {
+    if (!IsUsable()) {
+        state.Tint = DisabledTint;
+    } else if (IsPressed()) {
+        state.Tint = PressedTint;
+        state.Offset.y -= PressDepth * GetTransform()->WorldScale().y;
+    }
+}
+
 void Control::OnPointerDown(PointerEvent& event) {
     if (Accepts(event)) held = hovered = true;
 }
@@ -29,11 +38,4 @@ void Control::OnPointerUp(PointerEvent& event) {
 
 void Control::PlaySound() const {
     if (Sound) Sound->Play();
-}
-
-void Control::OnActivated() { GetEntity()->Interface.control = this; }
-
-void Control::OnDeactivated() {
-    GetEntity()->Interface.control = nullptr;
-    held = false;
 }

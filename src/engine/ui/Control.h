@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/scene/Transform.h"
 #include "engine/serialization/DesignerEvent.h"
 #include "engine/ui/PointerEvents.h"
@@ -9,7 +10,7 @@ class AudioClip;
 
 /// What buttons, toggles, sliders and dropdowns share. It needs a graphic with `RaycastTarget` on or under its entity.
 /// Everything under it is drawn sunk while it is pressed, and dimmed while it cannot be used.
-class Control : public Component, public IPressHandler, public IHoverHandler {
+class Control : public Drawable, public IPressHandler, public IHoverHandler {
 public:
     Color PressedTint{0.82f, 0.82f, 0.82f, 1};
     Color DisabledTint{0.55f, 0.55f, 0.6f, 0.75f};
@@ -28,6 +29,7 @@ public:
     bool IsUsable() const;
     bool IsPressed() const { return held && hovered; }
 
+    void Enter(DrawState& state) const override;
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
     void OnPointerEnter(PointerEvent&) override { hovered = true; }
@@ -37,8 +39,7 @@ protected:
     bool Accepts(const PointerEvent& event) const { return event.Button == PointerButton::Left && IsUsable(); }
     void PlaySound() const;
 
-    void OnActivated() override;
-    void OnDeactivated() override;
+    void OnDeactivated() override { held = false; }
 
 private:
     bool interactable = true;

@@ -46,7 +46,6 @@ void Dropdown::OnPointerClick(PointerEvent& event) {
 }
 
 void Dropdown::OnActivated() {
-    Control::OnActivated();
     Close();
     SetValueWithoutNotify(value);
 }

@@ -30,6 +30,13 @@ Rect Graphic::TouchRect() const {
     return {rect.Center() - half, rect.Center() + half};
 }
 
+void Graphic::Draw(DrawList& list) {
+    if (color.a <= 0) return;
+    Mat4 toWorld = GetTransform()->LocalToWorld();
+    toWorld[3] += Vec4(list.State.Offset, 0, 0);
+    Draw(list, toWorld, color * list.State.Tint);
+}
+
 void Graphic::MarkLayoutDirty() {
     if (IsActiveAndEnabled() && GetEntity()->Interface.fit) Layout::MarkDirty(*GetTransform());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/graphics/Drawable.h"
 #include "engine/scene/Transform.h"
 
-class DrawList;
 class Material;
 
 /// Something that a canvas draws in its entity's rectangle, and that pointers can hit. An entity has one at most.
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     /// Whether it stops pointers. Off unless authored, so that decoration never covers a control.
     bool RaycastTarget = false;
@@ -36,8 +36,8 @@ public:
     virtual float PreferredWidth() { return 0; }
     virtual float PreferredHeight(float /*width*/) { return 0; }
 
-    /// Adds its geometry to the list, whose order and clipping the canvas has set. `tint` is its own colour times that
-    /// of the groups and controls above it.
+    void Draw(DrawList& list) final;
+    /// Adds its geometry to the list. The matrix and the colour are its own, changed by the controls above it.
     virtual void Draw(DrawList& list, const Mat4& toWorld, Color tint) = 0;
 
 protected:

@@ -23,7 +23,7 @@ public:
     const Ref<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(const Ref<Sprite>& value);
 
-    /// The share of the image that is shown; the rest is cut off.
+    /// The share of the image that is shown; the rest is cut off. A nine-sliced one shrinks and keeps its ends.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 

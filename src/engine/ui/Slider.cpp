@@ -42,7 +42,6 @@ void Slider::OnDrag(PointerEvent& event) {
 }
 
 void Slider::OnActivated() {
-    Control::OnActivated();
     ShowValue();
 }
 

@@ -22,7 +22,6 @@ void Toggle::OnPointerClick(PointerEvent& event) {
 }
 
 void Toggle::OnActivated() {
-    Control::OnActivated();
     if (group) group->Join(*this);
     ShowState();
 }
