@@ -5,9 +5,11 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "engine/ui/RegisterInterface.h"
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Entity, Transform, RectTransform, Theme>();
     types.Add<Label, StringTable, LocalizationSettings>();
     types.Add<AudioClip, AudioSource, AudioMixer, AudioMixerGroup>();
+    RegisterInterface(types);
 }

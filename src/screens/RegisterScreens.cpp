@@ -5,12 +5,14 @@
 #include "screens/decks/RegisterDeckViewers.h"
 #include "screens/hud/RegisterHud.h"
 #include "screens/info/RegisterInfoPanels.h"
+#include "screens/menus/RegisterMenus.h"
 #include "screens/packs/RegisterPacks.h"
 #include "screens/rewards/RegisterRewards.h"
 #include "screens/shop/RegisterShop.h"
 
 void RegisterScreens(TypeRegistry& types) {
     RegisterHud(types);
+    RegisterMenus(types);
     RegisterBlindSelection(types);
     RegisterDeckViewers(types);
     RegisterInfoPanels(types);

@@ -19,8 +19,9 @@ private:
         for (std::size_t index = 0, count = animators.size(); index < count; ++index)
             if (Animator* animator = animators[index].Get(); animator && animator->playing)
                 Guarded(animator, [&] { animator->Advance(animator->RealTime ? Time::RealDelta() : Time::Delta()); });
-        std::erase_if(animators,
-                      [](const Ref<Animator>& animator) { return !animator || !(animator->listed = animator->playing); });
+        std::erase_if(animators, [](const Ref<Animator>& animator) {
+            return !animator || !(animator->listed = animator->playing);
+        });
     }
 
     std::vector<Ref<Animator>> animators;

@@ -48,8 +48,7 @@ void WriteAlpha(Transform& target, float value) {
     const float alpha = Clamp01(value);
     if (const auto group = target.GetComponent<CanvasGroup>()) group->Alpha = alpha;
     else if (const auto graphic = target.GetComponent<Graphic>()) graphic->SetAlpha(alpha);
-    else if (const auto sprite = target.GetComponent<SpriteRenderer>())
-        sprite->Color.a = alpha;
+    else if (const auto sprite = target.GetComponent<SpriteRenderer>()) sprite->Color.a = alpha;
     else target.Owner().AddComponent<CanvasGroup>()->Alpha = alpha;
 }
 

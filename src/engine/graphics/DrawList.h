@@ -36,9 +36,6 @@ struct DrawState {
     Vec2 Offset{0};
     /// An upright rectangle of the world.
     std::optional<Rect> Clip;
-    /// What a pressed or disabled control does to the graphics under it. The offset is in the world.
-    Color Tint = Color::White();
-    Vec2 Offset{0};
 
     void ClipTo(const Rect& worldBounds);
 };

@@ -1,11 +1,13 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Services.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 
 void Describe(Schema<RenderMode>& type) {
-    for (const RenderMode mode : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace})
+    for (const RenderMode mode :
+         {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera, RenderMode::WorldSpace})
         type.Enumerator(NameOf(mode), mode);
 }
 

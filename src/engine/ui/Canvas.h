@@ -21,7 +21,8 @@ public:
     /// Higher is drawn later and touched first.
     int SortingOrder = 0;
 
-    /// Also the field RenderMode.
+    /// Also the field RenderMode. It is `WorldSpace` unless authored, so that a part of the interface which is cloned
+    /// without a parent keeps its size.
     static void Describe(Schema<Canvas>& type);
 
     /// The outermost canvas around this one, or itself.

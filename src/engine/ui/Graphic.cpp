@@ -31,10 +31,7 @@ Rect Graphic::TouchRect() const {
 }
 
 void Graphic::Draw(DrawList& list) {
-    if (color.a <= 0) return;
-    Mat4 toWorld = GetTransform()->LocalToWorld();
-    toWorld[3] += Vec4(list.State.Offset, 0, 0);
-    Draw(list, toWorld, color * list.State.Tint);
+    if (color.a > 0) Draw(list, GetTransform()->LocalToWorld(), color);
 }
 
 void Graphic::MarkLayoutDirty() {

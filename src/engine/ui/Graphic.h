@@ -37,7 +37,7 @@ public:
     virtual float PreferredHeight(float /*width*/) { return 0; }
 
     void Draw(DrawList& list) final;
-    /// Adds its geometry to the list. The matrix and the colour are its own, changed by the controls above it.
+    /// Adds its geometry to the list. `tint` is its colour.
     virtual void Draw(DrawList& list, const Mat4& toWorld, Color tint) = 0;
 
 protected:

@@ -231,7 +231,7 @@ float GridLayout::ContentSize(const Items& items, int axis) const {
 void GridLayout::ArrangeItems(const Items& items, int axis, float room) {
     const int columns = ColumnsFor(items);
     const float first = (room - ContentSize(items, axis)) * AlignShare(axis);
-    for (int index = 0; RectTransform* item : items) {
+    for (int index = 0; RectTransform * item : items) {
         const int cell = axis == 0 ? index % columns : index / columns;
         Place(*item, axis, first + static_cast<float>(cell) * (CellSize[axis] + Spacing[axis]), CellSize[axis]);
         ++index;

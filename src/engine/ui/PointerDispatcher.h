@@ -12,7 +12,6 @@ class PointerDispatcher {
 public:
     PointerDispatcher();
 
-
 private:
     /// From a button going down until it comes up.
     struct Gesture {

@@ -13,8 +13,8 @@ public:
     /// `step` runs one frame of the application.
     explicit PointerDriver(std::function<void()> step, int finger = 0) : stepFrame(std::move(step)), id(finger) {}
 
-    /// A pixel at which a touch goes to the entity: it is on the screen, visible, not covered, and, if it has a control,
-    /// that is usable. The middle is preferred, but the exposed strip of an overlapped card will do.
+    /// A pixel at which a touch goes to the entity: it is on the screen, visible, not covered, and, if it has a
+    /// control, that is usable. The middle is preferred, but the exposed strip of an overlapped card will do.
     static std::optional<Vec2> FindTouchPoint(const Ref<Entity>& entity);
     static bool CanTouch(const Ref<Entity>& entity) { return FindTouchPoint(entity).has_value(); }
     static Vec2 CenterOf(const Ref<Entity>& entity);

@@ -41,9 +41,7 @@ void Slider::OnDrag(PointerEvent& event) {
     SetValue(MinValue + (Step > 0 ? std::round(distance / Step) * Step : distance));
 }
 
-void Slider::OnActivated() {
-    ShowValue();
-}
+void Slider::OnActivated() { ShowValue(); }
 
 void Slider::ShowValue() const {
     const float share = MaxValue > MinValue ? Clamp01((value - MinValue) / (MaxValue - MinValue)) : 0;

@@ -6,5 +6,6 @@
 #include "screens/menus/UIScalePulse.h"
 
 void RegisterMenus(TypeRegistry& types) {
-    types.Add<GenericMenuManager, BasicUIDisplayable, ClickButton, CopyText, RunOncePerSession, QuitGame, UIScalePulse>();
+    types.Add<GenericMenuManager, BasicUIDisplayable, ClickButton, CopyText, RunOncePerSession, QuitGame,
+              UIScalePulse>();
 }

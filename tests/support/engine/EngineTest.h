@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/ui/PointerDriver.h"
 
 /// A running application with no window and a temporary data folder. An error line that the test has not claimed with
 /// `TakeLog` fails it.
@@ -43,11 +44,20 @@ protected:
         return Scene::FindByPath(path)->GetComponent<T>();
     }
 
+    // By real pointer events. These fail the test when the entity is hidden, disabled, covered or off the screen.
+    void Tap(std::string_view path) { Hold(path, 0); }
+    void Tap(const Ref<Entity>& entity) { Hold(entity, 0); }
+    void Hold(std::string_view path, double seconds);
+    void Hold(const Ref<Entity>& entity, double seconds);
+    void Drag(const Ref<Entity>& entity, Vec2 toPixel);
+    static bool CanTap(std::string_view path) { return PointerDriver::CanTouch(Scene::FindByPath(path)); }
+
     /// Removes the lines of that level that contain `text`, and says how many there were.
     int TakeLog(LogLevel level, std::string_view text);
 
     TemporaryFolder folder;
     std::optional<Application> app;
+    PointerDriver finger{[this] { Step(); }};
 
 private:
     std::vector<std::pair<LogLevel, std::string>> lines;
