@@ -1,1 +1,188 @@
+#include "backend/Window.h"
+
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
+
+#include "backend/FrameRenderer.h"
+#include "engine/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/storage/Preferences.h"
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// After a stall the game goes on from where it was, and does not leap ahead.
+constexpr double LongestFrame = 0.1;
+
+constexpr std::pair<std::string_view, const char*> Languages[] = {
+    {"ar", "Arabic"},  {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
+    {"en", "English"}, {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},  {"hi", "Hindi"},
+    {"it", "Italian"}, {"id", "Indonesian"}, {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},
+    {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"}, {"th", "Thai"},
+    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+
+std::optional<PointerButton> ButtonOf(int button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return PointerButton::Left;
+    case SDL_BUTTON_RIGHT: return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window& Window::Open() {
+    const auto window = std::make_shared<Window>();
+    Services::Current().Provide<Platform>(window);
+    return *window;
+}
+
+Window::Window()
+    : context(Application::Current().Options().ProductName, 1600, 720, GlContext::Visibility::OnScreen),
+      renderer(std::make_unique<FrameRenderer>()),
+      cursor(nullptr, SDL_FreeCursor) {
+    SDL_SetWindowMinimumSize(context.Handle(), 480, 270);
+    SDL_GL_SetSwapInterval(1);
+    Measure();
+    Application::Current().OnPhase(FramePhase::Draw, [this] { Draw(); });
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+    Application& app = Application::Current();
+    auto previous = std::chrono::steady_clock::now();
+    while (!app.QuitRequested()) {
+        std::this_thread::sleep_until(previous + Seconds(ShortestFrame()));
+        Measure();
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+
+        const auto now = std::chrono::steady_clock::now();
+        app.Step(std::min(Seconds(now - previous).count(), LongestFrame));
+        previous = now;
+    }
+}
+
+/// Keeps the loop from spinning where nothing waits for the display, and is too short to matter where something does.
+double Window::ShortestFrame() const {
+    if (!IsVisible()) return LongestFrame / 2;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(context.Handle()), &mode);
+    return 0.9 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+void Window::Measure() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(context.Handle(), &width, &height);
+    Screen::Resize(Vec2(width, height));
+}
+
+bool Window::IsVisible() const {
+    return !inBackground && !(SDL_GetWindowFlags(context.Handle()) & SDL_WINDOW_MINIMIZED);
+}
+
+void Window::Draw() {
+    if (!IsVisible()) return;
+    renderer->Render(0);
+    SDL_GL_SwapWindow(context.Handle());
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: return Application::Current().Quit();
+    case SDL_APP_WILLENTERBACKGROUND:
+        // A phone may end the game from here without another word.
+        inBackground = true;
+        return Preferences::Save();
+    case SDL_APP_DIDENTERFOREGROUND: inBackground = false; return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event);
+    default: return HandleMouse(event);
+    }
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(context.Handle(), &width, &height);
+    return Vec2(x, height - y) / Vec2(width, height) * Screen::Size();
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    using enum PointerInput::Kind;
+    Input& input = Input::Current();
+    if (event.type == SDL_MOUSEMOTION) {
+        mouse = ToPixels(event.motion.x, event.motion.y);
+        input.Queue({.What = Move, .Position = mouse});
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        mouse = ToPixels(event.button.x, event.button.y);
+        if (const std::optional<PointerButton> button = ButtonOf(event.button.button))
+            input.Queue({.What = event.button.state ? Press : Release, .Position = mouse, .Button = *button});
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        input.Queue({.What = Scroll, .Position = mouse, .ScrollDelta = {event.wheel.preciseX, event.wheel.preciseY}});
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        input.Queue({.What = Leave, .Position = mouse});
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+    using enum PointerInput::Kind;
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    // A touchpad reports its fingers too, but they are not on the screen.
+    if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+
+    auto slot = std::find(fingers.begin(), fingers.end(), touch.fingerId);
+    if (slot == fingers.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        slot = std::find(fingers.begin(), fingers.end(), std::nullopt);
+        if (slot == fingers.end()) slot = fingers.emplace(slot);
+        *slot = touch.fingerId;
+    }
+    if (event.type == SDL_FINGERUP) slot->reset();
+
+    Input::Current().Queue({.What = event.type == SDL_FINGERMOTION ? Move
+                                    : *slot                        ? Press
+                                                                   : Release,
+                            .PointerId = static_cast<int>(slot - fingers.begin()),
+                            .Position = Vec2(touch.x, 1 - touch.y) * Screen::Size()});
+}
+
+void Window::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
+}
+
+void Window::SetCursor(const Bitmap& picture, Vec2 hotspot) {
+    // SDL wants straight alpha.
+    std::vector<std::uint8_t> bytes = picture.Bytes;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (const int alpha = bytes[i | 3]; i % 4 != 3 && alpha > 0) bytes[i] = std::min(255, bytes[i] * 255 / alpha);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), picture.Width, picture.Height, 32,
+                                                              picture.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    cursor.reset(SDL_CreateColorCursor(surface, ToInt(hotspot.x), ToInt(hotspot.y)));
+    SDL_FreeSurface(surface);
+    SDL_SetCursor(cursor.get());
+}
+
+void Window::SetWindowMode(WindowMode mode) {
+    if (mode == GetWindowMode()) return;
+    Platform::SetWindowMode(mode);
+    SDL_SetWindowFullscreen(context.Handle(), mode == WindowMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
+                                              : mode == WindowMode::FullScreenWindow  ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                                                                      : 0);
+    if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(context.Handle());
+    if (mode == WindowMode::Windowed) SDL_RestoreWindow(context.Handle());
+}
+
+std::string Window::SystemLanguage() const {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const auto& [code, name] : Languages)
+        if (locales && locales->language && code == locales->language) return name;
+    return Platform::SystemLanguage();
+}

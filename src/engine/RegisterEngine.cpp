@@ -2,6 +2,7 @@
 #include "engine/assets/Theme.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/RegisterGraphics.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
@@ -12,4 +13,5 @@ void RegisterEngine(TypeRegistry& types) {
     types.Add<Label, StringTable, LocalizationSettings>();
     types.Add<AudioClip, AudioSource, AudioMixer, AudioMixerGroup>();
     RegisterInterface(types);
+    RegisterGraphics(types);
 }

@@ -66,7 +66,8 @@ public:
     struct Vertex {
         Vec3 Position;
         Vec2 Uv;
-        /// For a picture, the place within it (0 to 1) and 0; for a glyph, its weight, outline and 1 + softness.
+        /// For a picture, the place within it (0 to 1) and 0, or -1 for a plain fill; for a glyph, its weight, its
+        /// outline and 1 + its softness.
         Vec3 Detail;
         /// Premultiplied RGBA.
         std::array<std::uint8_t, 4> Tint;
@@ -96,9 +97,6 @@ public:
     /// Shows only `part` (in fractions, from the bottom left) of a sprite stretched over the rectangle.
     void AddSpritePart(const Mat4& toWorld, const Rect& rect, const Sprite* sprite, const Rect& part, Color tint,
                        const Material* material = nullptr);
-    /// The same for a convex part, or a fan around the first point, such as a radial fill.
-    void AddSpriteFan(const Mat4& toWorld, const Rect& rect, const Sprite* sprite, std::span<const Vec2> points,
-                      Color tint, const Material* material = nullptr);
     /// `uv` holds the texture coordinates of the bottom-left and the top-right corner.
     void AddQuad(const Mat4& toWorld, const Rect& rect, Texture& texture, const Rect& uv, Color tint,
                  const Material* material = nullptr);
@@ -116,7 +114,29 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// Triangles that were added one after another and can be drawn together.
+    struct Run : Batch {
+        int sortingOrder = 0;
+        bool large = false;
+
+        /// Takes in the run that follows it, if one draw call can do for both.
+        bool Absorb(const Run& next);
+    };
+    class Surface;
+
+    void Visit(const class Transform& transform);
+    void SortIntoBatches();
+
+    void AddQuadIndices(std::size_t a, std::size_t b, std::size_t c, std::size_t d);
+    /// Ends the run of the indices that were added since the last one.
+    void Commit(Texture* picture, Texture* glyphs, const Material* material, bool large = false);
+    /// A grid of quads whose lines lie at `places` in the rectangle and at `samples` in the picture.
+    void AddGrid(const Surface& surface, std::span<const Vec2> places, std::span<const Vec2> samples);
+
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::uint32_t committedIndices = 0;
+    std::vector<Run> runs;
     std::vector<std::uint32_t> sortedIndices;
     std::vector<Batch> batches;
 };

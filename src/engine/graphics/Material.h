@@ -9,7 +9,7 @@
 
 class Texture;
 
-/// A file of GLSL that defines `vec4 Shade()`; shaders/fragment.glsl says what that may use.
+/// A file of GLSL that defines `vec4 Shade()`; docs/content.md says what that may use.
 class Shader final : public Asset {
 public:
     std::string File;

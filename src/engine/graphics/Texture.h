@@ -34,6 +34,8 @@ public:
     PixelRect TakeChangedRows();
 
 private:
+    Bitmap ReadFromFile(PixelRect region) const;
+
     std::string file;
     int width = 0;
     int height = 0;

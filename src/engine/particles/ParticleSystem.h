@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
-#include "engine/core/Random.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -31,6 +30,7 @@ struct ParticleBurst {
     static void Describe(Schema<ParticleBurst>& type);
 };
 
+/// A particle as it was born. Where it is now follows from its age, and is only worked out when it is drawn.
 struct Particle {
     Vec2 Position{0};
     Vec2 Velocity{0};
@@ -130,10 +130,27 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
 
+    void Begin();
+    /// False once there is nothing left to wait for.
+    bool Advance(float seconds);
+    void AdvanceEmission(float seconds);
+    void EmitBursts(float from, float to);
+    void Finish();
+    Particle NewParticle();
+    /// The part of the picture that a particle shows, in fractions from the bottom left.
+    Rect PieceOf(const Particle& particle) const;
+    /// From a particle's own space, in which its size is 1, to the entity's.
+    Mat4 PlacementOf(const Particle& particle) const;
+
     std::vector<Particle> particles;
     std::shared_ptr<const Mesh> mesh;
     Pinned<class Material> ownMaterial;
+    float clock = 0;
+    /// The fraction of a particle that `Rate` still owes.
+    float owed = 0;
+    int emitted = 0;
     bool emitting = false;
+    bool updating = false;
 };
 
 void Describe(Schema<ParticleSystem::StopAction>& type);

@@ -1,0 +1,152 @@
+#include "backend/FrameRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/PostProcessVolume.h"
+#include "engine/platform/Screen.h"
+
+namespace {
+
+// As many as the gutters of an atlas page allow.
+constexpr int MipmapLevels = 3;
+// A texture that has not been drawn for this many seconds, such as the last hall's backdrop, leaves the device.
+constexpr double TextureIdleLimit = 30;
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+/// In strips, so that a large page is never in memory twice.
+void UploadRows(const Texture& texture, int top, int count) {
+    constexpr int StripHeight = 256;
+    for (int y = top; y < top + count; y += StripHeight) {
+        const Bitmap strip = texture.Read({0, y, texture.Width(), std::min(StripHeight, top + count - y)});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, strip.Width, strip.Height, strip.Channels == 1 ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, strip.Bytes.data());
+    }
+    if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void ClipTo(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Vec2 min = Screen::FromWorld(Vec3(clip->Min, 0)), max = Screen::FromWorld(Vec3(clip->Max, 0));
+    const int left = RoundToInt(min.x), bottom = RoundToInt(min.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, RoundToInt(max.x) - left), std::max(0, RoundToInt(max.y) - bottom));
+}
+
+Mat4 ShakenView() {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 moved = camera ? camera->Displacement() : Vec3(0);
+    return glm::translate(glm::rotate(Mat4(1), glm::radians(-moved.z), Vec3(0, 0, 1)), Vec3(-moved.x, -moved.y, 0));
+}
+
+void Clear() {
+    const Ref<Camera> camera = Camera::Main();
+    const Color color = camera ? camera->Background : Color::Black();
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer() {
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    glGenBuffers(2, buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    using Vertex = DrawList::Vertex;
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, Detail));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Outline));
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+FrameRenderer::~FrameRenderer() {
+    glDeleteBuffers(2, buffers.data());
+    glDeleteVertexArrays(1, &layout);
+}
+
+void FrameRenderer::Render(GLuint framebuffer) {
+    list.BuildFromScene();
+    UploadGeometry();
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    const auto overlay = std::ranges::find(batches, DrawSpace::Overlay, &DrawList::Batch::Space);
+
+    const glm::ivec2 size(ToInt(Screen::Width()), ToInt(Screen::Height()));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+
+    const PostProcessSettings effects = PostProcessVolume::CurrentSettings();
+    if (effects.ChangesPicture()) postProcessor.Begin(size);
+    Clear();
+    Draw({batches.begin(), overlay});
+    glBindVertexArray(0);
+    if (effects.ChangesPicture()) postProcessor.Finish(effects, framebuffer);
+    Draw({overlay, batches.end()});
+
+    std::erase_if(textures, [](const auto& entry) {
+        return !entry.first.Peek() || Time::RealNow() - entry.second.lastUsed > TextureIdleLimit;
+    });
+}
+
+void FrameRenderer::UploadGeometry() {
+    const auto upload = [](GLenum target, const auto& values) {
+        glBufferData(target, std::ssize(values) * sizeof(values[0]), values.data(), GL_STREAM_DRAW);
+    };
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    upload(GL_ARRAY_BUFFER, list.Vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void FrameRenderer::Draw(std::span<const DrawList::Batch> batches) {
+    const Mat4 still = Screen::Projection(), shaken = still * ShakenView();
+    // It starts over now and then, before a float grows too coarse to animate with.
+    const Vec4 time(static_cast<float>(std::fmod(Time::Now(), 3600)));
+    glBindVertexArray(layout);
+    glEnable(GL_BLEND);
+
+    for (const DrawList::Batch& batch : batches) {
+        const GlProgram& program = programs.For(batch);
+        program.Use();
+        program.Set("ToClip", batch.Space == DrawSpace::World ? shaken : still);
+        program.Set("Time", time);
+        for (const GlProgram::Uniform& uniform : program.Uniforms())
+            if (uniform.Name.starts_with('_')) uniform.Set(batch.Material->GetVector(uniform.Name));
+
+        if (batch.Picture) Bind(*batch.Picture, ScenePrograms::PictureUnit);
+        if (batch.Glyphs) Bind(*batch.Glyphs, ScenePrograms::GlyphUnit);
+        ClipTo(batch.Clip);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+    }
+    ClipTo(std::nullopt);
+}
+
+void FrameRenderer::Bind(Texture& texture, int unit) {
+    Uploaded& uploaded = textures[&texture];
+    uploaded.lastUsed = Time::RealNow();
+    PixelRect stale = texture.TakeChangedRows();
+    if (!uploaded.copy) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        uploaded.copy =
+            std::make_unique<GlTexture>(texture.Width(), texture.Height(), texture.Channels() == 1 ? GL_R8 : GL_RGBA8,
+                                        texture.WantsMipmaps() ? MipmapLevels : 1);
+        stale = {.Height = texture.Height()};
+    }
+    uploaded.copy->Bind(unit);
+    if (stale.Height > 0) Guarded(&texture, [&] { UploadRows(texture, stale.Y, stale.Height); });
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "backend/PostProcessor.h"
+#include "backend/ScenePrograms.h"
+#include "engine/graphics/Texture.h"
+
+/// Draws the scene with the current OpenGL context.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+
+    /// The framebuffer has the size of `Screen`.
+    void Render(GLuint framebuffer);
+
+private:
+    /// The device's copy of a texture.
+    struct Uploaded {
+        std::unique_ptr<GlTexture> copy;
+        double lastUsed = 0;
+    };
+
+    void UploadGeometry();
+    void Draw(std::span<const DrawList::Batch> batches);
+    void Bind(Texture& texture, int unit);
+
+    DrawList list;
+    ScenePrograms programs;
+    PostProcessor postProcessor;
+    std::unordered_map<Ref<Texture>, Uploaded> textures;
+    GLuint layout = 0;
+    std::array<GLuint, 2> buffers{};
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/GlContext.h"
+#include "engine/graphics/Bitmap.h"
+
+class FrameRenderer;
+class GlTarget;
+
+/// The real renderer without a display, for tests and tools. It draws only when asked, at the size of `Screen`.
+class Offscreen {
+public:
+    Offscreen();
+    ~Offscreen();
+
+    /// Draws the scene as it stands, and waits until the device has finished.
+    void Render();
+    Bitmap Capture();
+
+private:
+    GlContext context;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<GlTarget> target;
+};
+
+/// A picture of the running application's scene: `CaptureScreen().SavePng("shot.png")`.
+Bitmap CaptureScreen();

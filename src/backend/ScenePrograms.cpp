@@ -1,0 +1,110 @@
+#include "backend/ScenePrograms.h"
+
+#include "backend/GlContext.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Material.h"
+
+namespace {
+
+constexpr std::string_view VertexStage = R"(
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec3 inDetail;
+layout(location = 3) in vec4 inTint;
+layout(location = 4) in vec4 inOutline;
+uniform mat4 ToClip;
+out vec2 uv;
+out vec3 detail;
+flat out vec4 tint, outline;
+void main() {
+    gl_Position = ToClip * vec4(inPosition, 1.0);
+    uv = inUv;
+    detail = inDetail;
+    tint = inTint;
+    outline = inOutline;
+})";
+
+constexpr std::string_view FragmentLibrary = R"(
+in vec2 uv;
+in vec3 detail;
+flat in vec4 tint, outline;
+out vec4 result;
+uniform sampler2D Pictures, Glyphs;
+uniform float Time;
+
+vec2 Place() { return detail.xy; }
+
+vec4 Picture() {
+#ifdef PICTURES
+    // The bias picks the mipmap that is a little too large, which is sharper than the one a little too small.
+    return mix(texture(Pictures, uv, -0.45), vec4(1.0), step(detail.z, -0.5));
+#else
+    return vec4(1.0);
+#endif
+}
+
+float Hash(vec2 cell) {
+    vec2 p = fract(cell * vec2(0.3719, 0.6173)) * 37.0 + 11.0;
+    return fract(p.x * p.y * (p.x + p.y) * 0.0137);
+}
+
+float Noise(vec2 at) {
+    vec2 cell = floor(at), t = smoothstep(0.0, 1.0, fract(at));
+    return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), t.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + 1.0), t.x), t.y);
+}
+
+vec4 Glyph() {
+    float field = texture(Glyphs, uv).r;
+    float inside = field - 0.5 + detail.x;
+    float ramp = max(length(vec2(dFdx(field), dFdy(field))), 0.001) + 2.0 * (detail.z - 1.0);
+    float body = clamp(inside / ramp + 0.5, 0.0, 1.0);
+    float rim = clamp((inside + detail.y) / ramp + 0.5, 0.0, 1.0);
+    return tint * body + outline * (rim - body);
+}
+)";
+
+constexpr std::string_view PlainShader = "vec4 Shade() { return Picture(); }";
+
+constexpr std::string_view FragmentMain = R"(
+void main() {
+    result = Shade() * tint;
+#ifdef GLYPHS
+    vec4 glyph = Glyph();
+    if (detail.z > 0.5) result = glyph;
+#endif
+})";
+
+std::unique_ptr<GlProgram> Compile(const DrawList::Batch& batch, std::string_view shade) {
+    std::string source = batch.Picture ? "#define PICTURES\n" : "";
+    if (batch.Glyphs) source += "#define GLYPHS\n";
+    source.append(FragmentLibrary).append(shade).append(FragmentMain);
+
+    auto program = std::make_unique<GlProgram>(VertexStage, source);
+    program->Use();
+    program->Set("Pictures", Vec4(ScenePrograms::PictureUnit));
+    program->Set("Glyphs", Vec4(ScenePrograms::GlyphUnit));
+    return program;
+}
+
+std::string SourceOf(const Material& material) {
+    std::string source;
+    for (const std::string& keyword : material.Shader->Keywords)
+        if (material.IsKeywordEnabled(keyword)) source += "#define " + keyword + "\n";
+    return source + "#line 1\n" + Resources::LoadText(material.Shader->File).value_or("");
+}
+
+} // namespace
+
+const GlProgram& ScenePrograms::For(const DrawList::Batch& batch) {
+    const Material* material = batch.Material;
+    std::unique_ptr<GlProgram>& program = programs[{material ? material->Shader->File : "",
+                                                    material ? material->Variant() : 0, batch.Picture, batch.Glyphs}];
+    try {
+        if (!program && material) program = Compile(batch, SourceOf(*material));
+    } catch (const GraphicsError& error) {
+        Log::Error("{0}: {1}", material->Shader->File, error.what());
+    }
+    if (!program) program = Compile(batch, PlainShader);
+    return *program;
+}

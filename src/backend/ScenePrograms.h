@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "backend/GlObjects.h"
+#include "engine/graphics/DrawList.h"
+
+/// The programs that draw a draw list's batches, each compiled on first use for just what its batches hold.
+class ScenePrograms {
+public:
+    static constexpr int PictureUnit = 0;
+    static constexpr int GlyphUnit = 1;
+
+    /// A material whose shader does not compile is reported once, and then drawn plain.
+    const GlProgram& For(const DrawList::Batch& batch);
+
+private:
+    /// The shader's file and variant, and whether there are pictures and glyphs.
+    using Key = std::tuple<std::string, std::uint32_t, bool, bool>;
+
+    std::map<Key, std::unique_ptr<GlProgram>> programs;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "backend/GlContext.h"
+#include "engine/platform/Platform.h"
+
+class FrameRenderer;
+struct SDL_Cursor;
+union SDL_Event;
+
+/// The game's window: it measures `Screen`, feeds `Input`, draws each frame and is the `Platform`.
+class Window final : public Platform {
+public:
+    /// Opens it for the running application, which keeps it. Throws `GraphicsError`.
+    static Window& Open();
+
+    Window();
+    ~Window() override;
+
+    /// Steps the application in real time until it is asked to quit.
+    void Run();
+
+    void OpenURL(const std::string& url) override;
+    void SetCursor(const Bitmap& picture, Vec2 hotspot) override;
+    void SetWindowMode(WindowMode mode) override;
+    std::string SystemLanguage() const override;
+
+private:
+    void Measure();
+    void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    Vec2 ToPixels(int x, int y) const;
+    bool IsVisible() const;
+    void Draw();
+    double ShortestFrame() const;
+
+    GlContext context;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
+    /// The system's ids of the fingers that are down, each at the index that is its pointer id.
+    std::vector<std::optional<std::int64_t>> fingers;
+    Vec2 mouse{0};
+    bool inBackground = false;
+};

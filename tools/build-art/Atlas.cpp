@@ -1,0 +1,105 @@
+#include "Atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <utility>
+
+#include <stb_rect_pack.h>
+
+namespace {
+
+// One page holds nearly everything, so that a screen needs few draw calls.
+constexpr int PageSize = 4096;
+// Sprites lie on a grid of this pitch with a gutter as wide around each, which keeps two mipmap levels from bleeding.
+constexpr int Gutter = 4;
+// Anything longer gets a page of its own, which is loaded only while it is shown.
+constexpr int LargestSharedSide = 1000;
+
+struct Placement {
+    const Drawing* drawing = nullptr;
+    int x = 0;
+    int y = 0;
+};
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    int gutter = 0;
+    std::vector<Placement> placements;
+};
+
+int Cells(int pixels) { return (pixels + Gutter - 1) / Gutter + 2; }
+
+/// Takes as many drawings out of `waiting` as fit on one page.
+Page FillPage(std::vector<const Drawing*>& waiting) {
+    std::vector<stbrp_rect> rects;
+    for (const Drawing* drawing : waiting)
+        rects.push_back({.w = Cells(drawing->PixelWidth), .h = Cells(drawing->PixelHeight)});
+    std::vector<stbrp_node> nodes(PageSize / Gutter);
+    stbrp_context packer;
+    stbrp_init_target(&packer, PageSize / Gutter, PageSize / Gutter, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+
+    Page page{.gutter = Gutter};
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const stbrp_rect& rect = rects[i];
+        if (!rect.was_packed) continue;
+        page.placements.push_back({std::exchange(waiting[i], nullptr), (rect.x + 1) * Gutter, (rect.y + 1) * Gutter});
+        page.width = std::max(page.width, (rect.x + rect.w) * Gutter);
+        page.height = std::max(page.height, (rect.y + rect.h) * Gutter);
+    }
+    std::erase(waiting, nullptr);
+    return page;
+}
+
+std::vector<Page> Arrange(const std::vector<Drawing>& drawings) {
+    std::vector<Page> pages;
+    std::vector<const Drawing*> small;
+    for (const Drawing& drawing : drawings) {
+        if (std::max(drawing.PixelWidth, drawing.PixelHeight) <= LargestSharedSide) small.push_back(&drawing);
+        else pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
+    }
+    while (!small.empty()) pages.push_back(FillPage(small));
+    return pages;
+}
+
+/// A sprite's edge pixels are repeated across its gutter, so that filtering at the edge finds nothing else.
+std::string Paint(const Page& page) {
+    std::string pixels(std::size_t{4} * page.width * page.height, '\0');
+    for (const auto& [drawing, left, top] : page.placements) {
+        const int width = drawing->PixelWidth, height = drawing->PixelHeight;
+        for (int y = -page.gutter; y < height + page.gutter; ++y) {
+            const std::uint8_t* from = &drawing->Pixels[std::size_t{4} * width * std::clamp(y, 0, height - 1)];
+            char* to = &pixels[4 * (static_cast<std::size_t>(top + y) * page.width + left)];
+            for (int x = -page.gutter; x < width + page.gutter; ++x)
+                std::memcpy(to + 4 * x, from + 4 * std::clamp(x, 0, width - 1), 4);
+        }
+    }
+    return pixels;
+}
+
+void DescribeSprite(std::ostream& yaml, const std::string& pageName, const Placement& placement) {
+    const Drawing& d = *placement.drawing;
+    yaml << '"' << d.Name << "\": !Sprite {Page: " << pageName;
+    yaml << ", Region: [" << placement.x << ", " << placement.y << ", " << d.PixelWidth << ", " << d.PixelHeight;
+    yaml << "], Size: [" << d.Width << ", " << d.Height;
+    yaml << "], Pivot: [" << d.Pivot[0] / d.Width << ", " << 1 - d.Pivot[1] / d.Height;
+    yaml << "], Border: [" << d.Border[0] << ", " << d.Border[1] << ", " << d.Border[2] << ", " << d.Border[3]
+         << "]}\n";
+}
+
+} // namespace
+
+std::string WriteAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& folder) {
+    std::ostringstream yaml;
+    for (int number = 0; const Page& page : Arrange(drawings)) {
+        const std::string file = "page-" + std::to_string(number++) + ".rgba";
+        const std::string name = (folder.filename() / file).generic_string();
+        WriteFile(folder / file, Paint(page));
+        yaml << name << ": !Texture {File: " << name << ", Width: " << page.width << ", Height: " << page.height
+             << ", Mipmaps: " << std::boolalpha << (page.gutter > 0) << "}\n";
+        for (const Placement& placement : page.placements) DescribeSprite(yaml, name, placement);
+    }
+    return yaml.str();
+}
