@@ -50,6 +50,8 @@ public:
     bool Triggering = false;
     bool ReTriggering = false;
     bool IsInDeck = false;
+    /// A rule is being taken off the card and put back, so that what changes meanwhile must not start another.
+    bool ReapplyingRule = false;
     /// The entity itself is going away. `IsDestroying` is the crumbling that comes before.
     bool IsBeingDestroyed = false;
     int CurrentHolderIndex = 0;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "cards/CardList.h"
 #include "engine/serialization/Schema.h"
 
-class Card;
 class CardModifier;
 class Suit;
 
@@ -18,6 +18,8 @@ public:
 inline bool IsAbsentOrMet(const Inline<CardCriteria>& criteria, const Ref<Card>& card) {
     return !criteria || criteria->IsMet(card);
 }
+
+int CountMatching(const Inline<CardCriteria>& criteria, const CardList& cards);
 
 class CardHasModifier final : public CardCriteria {
 public:

@@ -5,6 +5,8 @@
 
 #include "cards/Card.h"
 #include "cards/effects/ClampedIncrease.h"
+#include "engine/core/Format.h"
+#include "engine/localization/LocalizedString.h"
 
 class AfterHandScoredEffect;
 class BeforeHandDiscardedEffect;
@@ -44,6 +46,8 @@ public:
 
     /// The card that many places further along the joker row, to the left when negative. Never this joker itself.
     Ref<Card> Neighbour(int spotsToTheRight) const;
+    /// Whether its scoring is disabled, in which case the log says that `actor`, the joker or its effect, did nothing.
+    bool SitsOut(const FormatArgument& actor) const;
 
     /// Replaces what earlier calls added to the joker's numbers, and leaves every other change to them alone.
     /// With `trigger` the difference is shown in a popup first.
@@ -64,6 +68,7 @@ private:
 
     ValueIncrease AppliedModification() const;
     void ApplyAnnouncedModification();
+    void RefreshNumbers();
     void RetargetCopiedMetaEffect();
 
     /// The latest modification that was asked for, while its popup keeps it from being applied.

@@ -4,11 +4,15 @@
 #include "utilities/WeightedList.h"
 
 class Card;
+class CardDefinition;
 class CardModifier;
 class GameManager;
 class Suit;
 
 // The steps that the fixed spells share with the custom effects.
+
+/// True for a plain `CardDefinition`, and for none of its kinds.
+bool IsPlayingCard(const Ref<CardDefinition>& definition);
 
 /// Brings a rank back to between two and the ace: round the corner with `wrap`, or else to the nearer end.
 int LegalRank(int rank, bool wrap);

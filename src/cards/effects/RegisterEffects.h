@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// Registers card criteria, card effects and the pieces of custom effects.
+void RegisterEffects(TypeRegistry& types);

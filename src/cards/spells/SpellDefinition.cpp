@@ -1,0 +1,19 @@
+#include "cards/spells/SpellDefinition.h"
+
+#include "cards/Card.h"
+#include "engine/core/RaisedFlag.h"
+#include "run/GameManager.h"
+
+void SpellDefinition::Describe(Schema<SpellDefinition>& type) {
+    type.Base<ConsumableCardDefinition>();
+    type.Field("RecordsAsLastUsed", &SpellDefinition::RecordsAsLastUsed);
+}
+
+void SpellDefinition::Consume(const Ref<Card>& card, const Ref<GameManager>& game) {
+    Log::Info("Consuming card: {0}", card);
+    if (RecordsAsLastUsed) game->LastUsedSpell = this;
+    ConsumableCardDefinition::Consume(card, game);
+
+    const RaisedFlag whileCasting(beingCast);
+    Cast(card, game);
+}
