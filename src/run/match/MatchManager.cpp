@@ -96,6 +96,7 @@ void MatchManager::Describe(Schema<MatchManager>& type) {
     type.Field("OnHandPlayed", &MatchManager::OnHandPlayed);
     type.Field("OnHandDiscarded", &MatchManager::OnHandDiscarded);
     type.Field("OnEnemyAttack", &MatchManager::OnEnemyAttack);
+    type.Field("OnMatchEnded", &MatchManager::OnMatchEnded);
 }
 
 // A consumable can be used before the first match, and reaches the run's rows through this manager.
@@ -258,6 +259,7 @@ void MatchManager::EndMatch() {
     playButton->OnClick.Remove(this, &MatchManager::PlaySelectedCards);
     ActiveObject->SetActive(true);
     if (BlindDisplayTooltip) BlindDisplayTooltip->GetEntity()->SetActive(false);
+    OnMatchEnded.Invoke();
 }
 
 void MatchManager::ResetDeck() {

@@ -72,6 +72,8 @@ public:
     DesignerEvent<> OnHandPlayed;
     DesignerEvent<> OnHandDiscarded;
     DesignerEvent<> OnEnemyAttack;
+    /// After a win. A lost match is never taken down.
+    DesignerEvent<> OnMatchEnded;
 
     static void Describe(Schema<MatchManager>& type);
 

@@ -24,10 +24,10 @@ public:
 
     virtual void Refresh() {
         if (!Text) return;
-        const auto text = [this](const auto& value) {
-            return TextFormat.IsEmpty() ? FormatValue(value) : TextFormat.Text(value);
-        };
-        Text->SetText(std::visit(text, GetStatValue().Value));
+        const FormatArgument value = GetStatValue();
+        if (TextFormat.IsEmpty()) Text->SetText(FormatValue(value));
+        else if (const auto* amount = std::get_if<float>(&value.Value)) Text->SetText(TextFormat.Text(*amount));
+        else Text->SetText(TextFormat.Text(std::get<std::int64_t>(value.Value)));
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "screens/hud/DisplayValue.h"
 
+#include "cards/definitions/DeckDefinition.h"
 #include "cards/holders/HorizontalCardHolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -51,6 +52,10 @@ FormatArgument DisplayRequiredScore::GetValue() const { return matchManager->ene
 
 FormatArgument DisplayJokerCount::GetValue() const {
     return Format("{0}/{1}", gameManager->JokerHolder->Count(), gameManager->JokerHolder->CardLimit());
+}
+
+FormatArgument DisplayDeckName::GetValue() const {
+    return gameManager->ChosenDeck ? gameManager->ChosenDeck->Name() : "";
 }
 
 void DisplayHealth::Tick() {

@@ -82,6 +82,12 @@ public:
     FormatArgument GetValue() const override;
 };
 
+/// The name of the run's deck, which is also its hero's.
+class DisplayDeckName final : public DisplayRunValue {
+public:
+    FormatArgument GetValue() const override;
+};
+
 /// The enemy's health.
 class DisplayFinalScore final : public DisplayMatchValue {
 public:

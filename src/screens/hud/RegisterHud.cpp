@@ -8,7 +8,7 @@
 #include "screens/hud/StatDisplays.h"
 
 void RegisterHud(TypeRegistry& types) {
-    types.Add<DisplayAnte, DisplayRound, DisplayMoney, DisplayHealth, DisplayJokerCount>();
+    types.Add<DisplayAnte, DisplayRound, DisplayMoney, DisplayHealth, DisplayJokerCount, DisplayDeckName>();
     types.Add<DisplayFinalScore, DisplayRequiredScore, EnemyHealthBar, FlexibleHealthBarUpdater>();
     types.Add<ActionTracker, SpawnDamage, FakePhysicsDamage, MostPlayedHandDisplay>();
     types.Add<PlayerStatDisplay, PlayerFloatStatDisplay, RunStatDisplay, RunFloatStatDisplay>();
