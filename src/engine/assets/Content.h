@@ -13,8 +13,8 @@ public:
     static Content BesideExecutable();
     static std::filesystem::path ExecutableFolder();
 
-    /// Parses every .yaml file under the folder, in the order of their paths.
-    void AddFolder(const std::filesystem::path& folder);
+    /// Parses every .yaml file under the folder, in the order of their paths. Mistakes call the folder `shownAs`.
+    void AddFolder(const std::filesystem::path& folder, const std::filesystem::path& shownAs = {});
     void AddText(const std::string& fileName, const std::string& yaml);
 
     enum class Checks {
