@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/Launch.h"
+#include "backend/OpenALDevice.h"
 #include "backend/Window.h"
 #include "engine/storage/FileSystem.h"
 
@@ -21,6 +22,7 @@ int Play() {
     Log::OpenFile(app.Options().DataFolder / "game.log");
 
     Window& window = Window::Open();
+    app.GetServices().Provide<AudioDevice>(OpenALDevice::Open());
     const std::vector<std::string> mistakes = StartGame(Content::BesideExecutable());
     for (const std::string& mistake : mistakes) Log::Error(mistake);
     if (!mistakes.empty()) return EXIT_FAILURE;

@@ -2,7 +2,10 @@
 
 #include "engine/assets/Resources.h"
 
-void Theme::Describe(Schema<Theme>& type) { type.Field("Colors", &Theme::Colors); }
+void Theme::Describe(Schema<Theme>& type) {
+    type.Field("Colors", &Theme::Colors);
+    type.Field("TextStyles", &Theme::TextStyles);
+}
 
 std::optional<Color> Theme::FindColor(std::string_view nameOrCode) {
     if (nameOrCode.starts_with('#')) return Color::FromHex(nameOrCode);
