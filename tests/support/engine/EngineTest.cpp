@@ -24,6 +24,7 @@ void EngineTest::Restart() {
                               .Version = "0.0.0",
                               .PlatformName = "Test"});
     app->GetServices().Provide<FileSystem>(std::make_shared<UnflushedFileSystem>());
+    Resources::AddFolder(Content::ExecutableFolder() / "assets"); // For the fonts.
     Random::SeedAll(1);
 }
 
