@@ -1,5 +1,6 @@
 #include "cards/RegisterCards.h"
 
+#include "cards/blinds/RegisterBlinds.h"
 #include "engine/serialization/Schema.h"
 
-void RegisterCards([[maybe_unused]] TypeRegistry& types) {}
+void RegisterCards(TypeRegistry& types) { RegisterBlinds(types); }

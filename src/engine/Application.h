@@ -57,6 +57,7 @@ public:
 
     /// Places the template of that name as the scene, in place of the present one.
     void LoadScene(std::string name);
+    const std::string& SceneName() const { return sceneName; }
     /// Loads the same scene afresh at the end of this frame.
     void ReloadScene() { reloadRequested = true; }
 

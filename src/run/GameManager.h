@@ -261,7 +261,6 @@ private:
     bool IsInMatch() const;
     bool CanChooseBlind() const;
     void TakeUpDeck(const Ref<DeckDefinition>& deck, int difficulty);
-    void ResetHandLevels();
     void ApplyPerks();
     void AnnounceRun();
     Ref<GambitDefinition> BuyGambit(const Ref<GambitDefinition>& gambit);

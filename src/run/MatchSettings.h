@@ -18,8 +18,8 @@ struct MatchSettings {
     };
 
     Ref<Blind> blind;
-    Ref<Ability> SkipTag;
-    Ref<GambitDefinition> gambit;
+    Ref<Ability> SkipTag{};
+    Ref<GambitDefinition> gambit{};
 
     static MatchSettings From(const Serialized& saved);
     Serialized Serialize() const;

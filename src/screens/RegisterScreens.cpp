@@ -3,11 +3,14 @@
 #include "engine/serialization/Schema.h"
 #include "screens/blinds/RegisterBlindSelection.h"
 #include "screens/decks/RegisterDeckViewers.h"
+#include "screens/developer/DeveloperPanel.h"
 #include "screens/hud/RegisterHud.h"
 #include "screens/info/RegisterInfoPanels.h"
 #include "screens/menus/RegisterMenus.h"
+#include "screens/notifications/RegisterNotifications.h"
 #include "screens/packs/RegisterPacks.h"
 #include "screens/rewards/RegisterRewards.h"
+#include "screens/setup/RegisterSetup.h"
 #include "screens/shop/RegisterShop.h"
 
 void RegisterScreens(TypeRegistry& types) {
@@ -19,4 +22,7 @@ void RegisterScreens(TypeRegistry& types) {
     RegisterPacks(types);
     RegisterRewards(types);
     RegisterShop(types);
+    RegisterSetup(types);
+    RegisterNotifications(types);
+    types.Add<DeveloperPanel>();
 }

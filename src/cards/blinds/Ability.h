@@ -1,10 +1,8 @@
 #pragma once
 
 #include <limits>
-#include <string>
 
-#include "cards/definitions/IDescription.h"
-#include "engine/localization/LocalizedString.h"
+#include "cards/definitions/AuthoredText.h"
 #include "utilities/DataAssetWithID.h"
 
 class GameManager;
@@ -14,20 +12,14 @@ class Sprite;
 
 /// What the player gains by skipping a blind. It waits among the run's active abilities for one of the hooks below,
 /// each of which returns true when the ability is used up.
-class Ability : public DataAssetWithID<Ability>, public virtual IDescription {
+class Ability : public DataAssetWithID<Ability>, public AuthoredName, public AuthoredDescription {
 public:
-    LocalizedString _name;
-    std::string oldName;
-    LocalizedString _description;
-    std::string oldDescription;
     Ref<class Sprite> Sprite;
     int MinimumAnte = 0;
     int MaximumAnte = std::numeric_limits<int>::max();
 
     static void Describe(Schema<Ability>& type);
 
-    std::string Name() const;
-    std::string Description() const override;
     bool AppearsIn(int ante) const { return MinimumAnte <= ante && ante <= MaximumAnte; }
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "cards/blinds/BlindReward.h"
-#include "cards/definitions/IDisplayable.h"
+#include "cards/definitions/AuthoredText.h"
 #include "cards/rules/AddCardModifier.h"
 #include "cards/rules/ModifyMatchValues.h"
 #include "utilities/DataAssetWithID.h"
@@ -15,12 +14,8 @@ class GambitDefinition;
 class ModifyScoringEffect;
 
 /// One opponent: how much it takes to beat it, how hard it hits, the rules of its match and what it pays.
-class Blind final : public DataAssetWithID<Blind>, public virtual IDescription, public virtual IName {
+class Blind final : public DataAssetWithID<Blind>, public AuthoredName, public AuthoredDescription {
 public:
-    LocalizedString _name;
-    std::string oldName;
-    LocalizedString _description;
-    std::string oldDescription;
     float RequiredScoreMultiplier = 1;
     InterestBlindReward Interest;
     std::vector<Inline<BlindReward>> BlindRewards;
@@ -42,8 +37,6 @@ public:
 
     static void Describe(Schema<Blind>& type);
 
-    std::string Name() const override;
-    std::string Description() const override;
     double CalculateRequiredScore(double baseScore) const;
     bool AppearsIn(int ante) const { return minimumAnte <= ante && ante <= maximumAnte; }
 };

@@ -1,6 +1,10 @@
 #include "presentation/widgets/RegisterWidgets.h"
 
+#include "presentation/widgets/UITextSpawner.h"
 #include "presentation/widgets/WarningManager.h"
 #include "presentation/widgets/WarningScreen.h"
 
-void RegisterWidgets(TypeRegistry& types) { types.Add<WarningManager, WarningScreen>(); }
+void RegisterWidgets(TypeRegistry& types) {
+    types.Add<WarningManager, WarningScreen>();
+    types.Add<UITextSpawner>();
+}

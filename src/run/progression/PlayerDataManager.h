@@ -30,7 +30,8 @@ public:
     void SetSaveQueued(bool queued) { saveQueued = queued; }
     void Save(bool forceSave);
     void DoSave() { Save(false); }
-    void WriteQueuedSave();
+    /// Also makes up for a write that failed earlier. True when the file is up to date afterwards.
+    bool WriteQueuedSave();
     void Load() { PlayerStats(); }
 
     bool IsUnlocked(const Ref<CardDefinition>& card);
@@ -58,9 +59,10 @@ public:
 private:
     void OnCreated() override;
     void OnRemoved() override;
-    void LateTick() override { WriteQueuedSave(); }
+    void LateTick() override;
 
     std::string saveName = "playerStats";
     class PlayerStats playerStats;
     bool saveQueued = false;
+    bool lastWriteFailed = false;
 };

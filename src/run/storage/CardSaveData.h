@@ -5,6 +5,7 @@
 #include "cards/CardData.h"
 
 class Card;
+class Joker;
 
 /// One card in the run save.
 struct CardSaveData {
@@ -16,6 +17,9 @@ struct CardSaveData {
         float BonusMultiplier = 0;
 
         static void Describe(Schema<AppliedScoring>& type);
+        static AppliedScoring From(const Joker& joker);
+
+        void ApplyTo(Joker& joker) const;
     };
 
     int CardDefinitionId = -1;

@@ -1,0 +1,106 @@
+#include "screens/notifications/NotificationUI.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ranges>
+
+#include "cards/definitions/CardDefinition.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelTransition.h"
+#include "run/GameManager.h"
+#include "run/progression/Unlock.h"
+#include "run/storage/SavedIds.h"
+#include "screens/tooltips/Tooltip.h"
+#include "utilities/UIUtils.h"
+
+namespace {
+
+struct UnlockQueue {
+    std::vector<Ref<CardDefinition>> queuedCards;
+};
+
+/// Oldest first.
+std::vector<Ref<CardDefinition>>& QueuedCards() { return Service<UnlockQueue>().queuedCards; }
+
+} // namespace
+
+void NotificationUI::Describe(Schema<NotificationUI>& type) {
+    type.Field("gameManager", &NotificationUI::gameManager);
+    type.Field("skipButton", &NotificationUI::skipButton).Required();
+    type.Field("activeObject", &NotificationUI::activeObject);
+    type.Field("cardNameText", &NotificationUI::cardNameText);
+    type.Field("unlockNameText", &NotificationUI::unlockNameText);
+    type.Field("descriptionText", &NotificationUI::descriptionText);
+    type.Field("cardImage", &NotificationUI::cardImage);
+    type.Field("tooltip", &NotificationUI::tooltip);
+    type.Field("PrefsUnlockQueueKey", &NotificationUI::PrefsUnlockQueueKey);
+    type.Field("PreventNotificationsInGame", &NotificationUI::PreventNotificationsInGame);
+}
+
+void NotificationUI::OnCreated() {
+    Singleton::OnCreated();
+    if (!gameManager) gameManager = Scene::Find<GameManager>();
+    if (!activeObject) activeObject = GetEntity();
+    if (!shownCardDefinition) activeObject->SetActive(false);
+    skipButton->OnClick.Add(this, &NotificationUI::OnSkip);
+    RestoreQueue();
+}
+
+void NotificationUI::RestoreQueue() const {
+    const std::string ids = Preferences::GetString(PrefsUnlockQueueKey);
+    for (const auto part : std::views::split(ids, ',')) {
+        const char* const end = part.data() + part.size();
+        int id = -1;
+        if (std::from_chars(part.data(), end, id).ptr != end) continue;
+        const auto card = ObjectLookupTable::GetObject<CardDefinition>(id);
+        if (card && std::ranges::count(QueuedCards(), card) == 0) QueuedCards().push_back(card);
+    }
+}
+
+void NotificationUI::SaveQueue() const {
+    Preferences::SetString(PrefsUnlockQueueKey, Join(",", IdsOf(QueuedCards())));
+    Preferences::Save();
+}
+
+bool NotificationUI::CanDisplay() const {
+    return !PreventNotificationsInGame || (gameManager && gameManager->OnMainMenu());
+}
+
+void NotificationUI::Tick() {
+    if (!QueuedCards().empty() && !IsShown()) ShowQueuedPacks();
+}
+
+void NotificationUI::QueueCardUnlockDisplay(const Ref<CardDefinition>& definition) {
+    QueuedCards().push_back(definition);
+    if (!IsShown()) ShowQueuedPacks();
+    SaveQueue();
+}
+
+void NotificationUI::ShowQueuedPacks() {
+    if (!CanDisplay()) return;
+    if (QueuedCards().empty()) return Hide();
+    const Ref<CardDefinition> next = QueuedCards().front();
+    QueuedCards().erase(QueuedCards().begin());
+    SaveQueue();
+    Show(next);
+}
+
+void NotificationUI::Show(const Ref<CardDefinition>& definition) {
+    shownCardDefinition = definition;
+    if (!definition) return ShowQueuedPacks();
+    const Ref<CardDefinitionUnlock> unlock = definition->UnlockRequirement;
+    UIUtils::TrySetText(cardNameText, definition->Name());
+    UIUtils::TrySetText(unlockNameText, unlock ? unlock->UnlockName.Text() : "");
+    UIUtils::TrySetText(descriptionText, unlock ? unlock->UnlockDescription.Text() : "");
+    if (cardImage) {
+        cardImage->SetSprite(definition->Image());
+        cardImage->SetEnabled(bool(definition->Image()));
+    }
+    if (tooltip) tooltip->SetDefinition(definition);
+    PanelTransition::SetEntityShown(activeObject, true);
+}
+
+void NotificationUI::Hide() { PanelTransition::SetEntityShown(activeObject, false); }
