@@ -3,13 +3,14 @@
 #include <map>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 #include <hb-ot.h>
 #include <hb.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/text/DistanceField.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace {
@@ -25,6 +26,23 @@ constexpr std::array Features{Feature(HB_TAG('l', 'i', 'g', 'a'), false), Featur
                               Feature(HB_TAG('c', 'a', 'l', 't'), false), Feature(HB_TAG('l', 'n', 'u', 'm'), true)};
 
 float InSizes(hb_position_t units) { return static_cast<float>(units) / UnitsPerSize; }
+
+/// FreeType counts in 64ths of a pixel, upwards.
+Vec2 InPixels(const FT_Vector* point) { return Vec2(point->x, -point->y) / 64.0f; }
+
+void Trace(FT_Outline& outline, DistanceField& field) {
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs steps{
+        [](Point to, void* into) { return static_cast<DistanceField*>(into)->MoveTo(InPixels(to)), 0; },
+        [](Point to, void* into) { return static_cast<DistanceField*>(into)->LineTo(InPixels(to)), 0; },
+        [](Point by, Point to, void* into) {
+            return static_cast<DistanceField*>(into)->CurveTo(InPixels(by), InPixels(to)), 0;
+        },
+        [](Point first, Point second, Point to, void* into) {
+            return static_cast<DistanceField*>(into)->CurveTo(InPixels(first), InPixels(second), InPixels(to)), 0;
+        }};
+    FT_Outline_Decompose(&outline, &steps, &field);
+}
 
 struct LoadedFonts {
     std::map<std::string, Font> byName;
@@ -56,8 +74,6 @@ struct Font::Faces {
     /// Opened on first use, since a run without a window never draws. Null when the file is no font.
     FT_Face Outlines() {
         if (library || FT_Init_FreeType(&library) != 0) return outlines;
-        const FT_Int spread = GlyphAtlas::Spread;
-        FT_Property_Set(library, "bsdf", "spread", &spread);
         unsigned length = 0;
         const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(file, &length));
         if (FT_New_Memory_Face(library, bytes, length, 0, &outlines) == 0)
@@ -116,13 +132,22 @@ const Font::Picture& Font::PictureOf(unsigned glyph) {
 
 Font::Picture Font::Render(unsigned glyph) {
     const FT_Face face = faces->Outlines();
-    // A field made from the filled glyph is quicker than one from its contours, and is right where they overlap.
-    if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
+    if (!face || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_Outline& outline = face->glyph->outline;
+    if (outline.n_points == 0) return {};
 
-    const Vec2 topLeft(face->glyph->bitmap_left, face->glyph->bitmap_top);
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    constexpr int margin = GlyphAtlas::Spread;
+    const int left = FloorToInt(box.xMin / 64.0) - margin;
+    const int top = CeilToInt(box.yMax / 64.0) + margin;
+    const int width = CeilToInt(box.xMax / 64.0) + margin - left;
+    const int height = top - FloorToInt(box.yMin / 64.0) + margin;
+    FT_Outline_Translate(&outline, -left * 64, -top * 64);
+    DistanceField field(width, height, margin);
+    Trace(outline, field);
+
     constexpr float pixel = 1.0f / GlyphAtlas::PixelsPerSize;
-    return {{(topLeft - Vec2(0, bitmap.rows)) * pixel, (topLeft + Vec2(bitmap.width, 0)) * pixel},
-            Service<GlyphAtlas>().Add(bitmap.width, bitmap.rows, {bitmap.buffer, bitmap.width * bitmap.rows})};
+    return {{Vec2(left, top - height) * pixel, Vec2(left + width, top) * pixel},
+            Service<GlyphAtlas>().Add(width, height, field.Bytes())};
 }
