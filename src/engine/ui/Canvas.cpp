@@ -94,9 +94,7 @@ void Canvas::CoverScreen() {
 
 std::vector<Ref<Entity>> GraphicRaycaster::Raycast(Vec2 pixel) const {
     std::vector<Ref<Entity>> hits = Service<CanvasSystem>().Raycast(pixel);
-    std::erase_if(hits, [this](const Ref<Entity>& hit) {
-        return hit != GetEntity() && !hit->GetTransform()->IsChildOf(*GetTransform());
-    });
+    std::erase_if(hits, [this](const Ref<Entity>& hit) { return !hit->GetTransform()->IsChildOf(*GetTransform()); });
     return hits;
 }
 

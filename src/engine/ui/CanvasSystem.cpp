@@ -34,10 +34,16 @@ struct Ray {
 
         if (parts.canvas) EnterCanvas(*parts.canvas, path);
         if (parts.mask && !parts.mask->WorldBounds().Contains(point)) path.masked = true;
-        if (parts.graphic && parts.graphic->RaycastTarget && path.casts && !path.masked &&
-            parts.graphic->TouchRect().Contains(transform.InverseTransformPoint(Vec3(point, 0))))
+        if (parts.graphic && path.casts && !path.masked && Touches(*parts.graphic, transform))
             hits.push_back({{path.overlay, path.order}, &entity});
         for (const Transform* child : transform.Children()) Visit(*child, path);
+    }
+
+    bool Touches(const Graphic& graphic, const Transform& transform) const {
+        if (!graphic.RaycastTarget) return false;
+        // Seen from something that is scaled to nothing, every point is its origin.
+        const Vec3 scale = transform.WorldScale();
+        return scale.x * scale.y != 0 && graphic.TouchRect().Contains(transform.InverseTransformPoint(Vec3(point, 0)));
     }
 
     static void EnterCanvas(const Canvas& canvas, Path& path) {

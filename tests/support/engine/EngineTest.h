@@ -44,7 +44,8 @@ protected:
         return Scene::FindByPath(path)->GetComponent<T>();
     }
 
-    // By real pointer events. These fail the test when the entity is hidden, disabled, covered or off the screen.
+    // By real pointer events. These wait a moment for a screen that is sliding in, and fail the test when the entity
+    // stays hidden, disabled, covered or off the screen.
     void Tap(std::string_view path) { Hold(path, 0); }
     void Tap(const Ref<Entity>& entity) { Hold(entity, 0); }
     void Hold(std::string_view path, double seconds);
