@@ -22,7 +22,7 @@ protected:
     void MakeMenus() {
         menus = Entity::Create("Menus")->AddComponent<GenericMenuManager>([this](GenericMenuManager& manager) {
             manager.Menus.resize(3);
-            for (char name = 'A'; MenuEntry& menu : manager.Menus) {
+            for (char name = 'A'; MenuEntry & menu : manager.Menus) {
                 menu.name = name++;
                 Note(menu.AnimateShow.emplace_back().Event, "show " + menu.name);
                 Note(menu.AnimateHide.emplace_back().Event, "hide " + menu.name);
@@ -160,7 +160,7 @@ using TitleScreenTest = GameTest;
 
 TEST_F(TitleScreenTest, LeadsToTheCreditsAndBackAndQuitsInAnyWindow) {
     Launch();
-    for (const Vec2 size : {Vec2(1600, 720), Vec2(1024, 768)}) {
+    for (const Vec2& size : {Vec2(1600, 720), Vec2(1024, 768)}) {
         Screen::Resize(size);
         Tap("TitleScreen/Credits");
         StepSeconds(0.5);

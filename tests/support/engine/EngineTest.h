@@ -61,6 +61,8 @@ protected:
     PointerDriver finger{[this] { Step(); }};
 
 private:
+    void AwaitTouchable(const Ref<Entity>& entity);
+
     std::vector<std::pair<LogLevel, std::string>> lines;
     Log::Sink previousSink;
 };

@@ -1,16 +1,22 @@
 #include "support/engine/EngineTest.h"
 
-constexpr double Patience = 2;
-
 void EngineTest::Hold(std::string_view path, double seconds) {
-    ASSERT_TRUE(StepUntil([&] { return CanTap(path); }, Patience)) << "Cannot touch " << path;
-    finger.Hold(Scene::FindByPath(path), seconds);
+    const Ref<Entity> entity = Scene::FindByPath(path);
+    ASSERT_TRUE(entity) << "There is no " << path;
+    Hold(entity, seconds);
 }
 
 void EngineTest::Hold(const Ref<Entity>& entity, double seconds) {
-    EXPECT_TRUE(StepUntil([&] { return finger.Hold(entity, seconds); }, Patience)) << "Cannot touch " << (entity ? entity->Path() : "a missing entity");
+    AwaitTouchable(entity);
+    finger.Hold(entity, seconds);
 }
 
 void EngineTest::Drag(const Ref<Entity>& entity, Vec2 toPixel) {
-    EXPECT_TRUE(StepUntil([&] { return finger.Drag(entity, toPixel); }, Patience)) << "Cannot drag " << (entity ? entity->Path() : "a missing entity");
+    AwaitTouchable(entity);
+    finger.Drag(entity, toPixel);
+}
+
+void EngineTest::AwaitTouchable(const Ref<Entity>& entity) {
+    EXPECT_TRUE(StepUntil([&] { return PointerDriver::CanTouch(entity); }, 2))
+        << "Cannot touch " << (entity ? entity->Path() : "a missing entity");
 }
