@@ -68,7 +68,6 @@ FrameRenderer::FrameRenderer() {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, Detail));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
-    DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Outline));
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -12,23 +12,21 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec3 inDetail;
 layout(location = 3) in vec4 inTint;
-layout(location = 4) in vec4 inOutline;
 uniform mat4 ToClip;
 out vec2 uv;
 out vec3 detail;
-flat out vec4 tint, outline;
+flat out vec4 tint;
 void main() {
     gl_Position = ToClip * vec4(inPosition, 1.0);
     uv = inUv;
     detail = inDetail;
     tint = inTint;
-    outline = inOutline;
 })";
 
 constexpr std::string_view FragmentLibrary = R"(
 in vec2 uv;
 in vec3 detail;
-flat in vec4 tint, outline;
+flat in vec4 tint;
 out vec4 result;
 uniform sampler2D Pictures, Glyphs;
 uniform float Time;
@@ -56,11 +54,8 @@ float Noise(vec2 at) {
 
 vec4 Glyph() {
     float field = texture(Glyphs, uv).r;
-    float inside = field - 0.5 + detail.x;
-    float ramp = max(length(vec2(dFdx(field), dFdy(field))), 0.001) + 2.0 * (detail.z - 1.0);
-    float body = clamp(inside / ramp + 0.5, 0.0, 1.0);
-    float rim = clamp((inside + detail.y) / ramp + 0.5, 0.0, 1.0);
-    return tint * body + outline * (rim - body);
+    float changePerPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+    return tint * clamp((field - 0.5 + detail.x) / changePerPixel + 0.5, 0.0, 1.0);
 }
 )";
 

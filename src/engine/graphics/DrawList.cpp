@@ -134,23 +134,16 @@ void DrawList::AddMesh(const Mat4& toWorld, const Mesh& mesh, Color tint, const 
     }
 }
 
-void DrawList::AddGlyphs(const Mat4& toWorld, Texture& distanceField, std::span<const GlyphQuad> glyphs,
-                         const GlyphStyle& style) {
+void DrawList::AddGlyphs(const Mat4& toWorld, Texture& distanceField, std::span<const GlyphQuad> glyphs) {
     const Plane plane(toWorld, State);
-    std::optional<Color> packedTint;
-    PackedColor fill{}, outline{};
     for (const GlyphQuad& glyph : glyphs) {
-        if (packedTint != glyph.Tint) {
-            packedTint = glyph.Tint;
-            fill = Pack(glyph.Tint, State);
-            outline = Pack(style.OutlineColor.WithAlpha(style.OutlineColor.a * glyph.Tint.a), State);
-        }
-        const Vec3 detail(glyph.Weight, style.OutlineWidth, 1 + style.Softness);
+        const PackedColor color = Pack(glyph.Tint, State);
+        const Vec3 detail(glyph.Weight, 0, 1);
         const Rect& uv = glyph.Uv;
         const std::array samples{uv.Min, Vec2(uv.Min.x, uv.Max.y), uv.Max, Vec2(uv.Max.x, uv.Min.y)};
         const std::size_t first = vertices.size();
         for (std::size_t corner = 0; corner < samples.size(); ++corner)
-            vertices.push_back({plane.At(glyph.Corners[corner]), samples[corner], detail, fill, outline});
+            vertices.push_back({plane.At(glyph.Corners[corner]), samples[corner], detail, color});
         AddQuadIndices(first, first + 1, first + 2, first + 3);
     }
     Commit(nullptr, &distanceField, nullptr);

@@ -51,14 +51,6 @@ struct GlyphQuad {
     float Weight = 0;
 };
 
-/// Widths are in the distance field's values (0 to 0.5).
-struct GlyphStyle {
-    float OutlineWidth = 0;
-    Color OutlineColor = Color::Clear();
-    /// Blurs the edge, for shadows.
-    float Softness = 0;
-};
-
 /// One frame's triangles, sorted and merged into as few draw calls as their textures and materials allow.
 /// Each `Add…` takes local coordinates with the matrix that brings them into the world, and obeys `State`.
 class DrawList {
@@ -66,12 +58,11 @@ public:
     struct Vertex {
         Vec3 Position;
         Vec2 Uv;
-        /// For a picture, the place within it (0 to 1) and 0, or -1 for a plain fill; for a glyph, its weight, its
-        /// outline and 1 + its softness.
+        /// For a picture, the place within it (0 to 1) and 0, or -1 for a plain fill; for a glyph, its weight,
+        /// 0 and 1.
         Vec3 Detail;
         /// Premultiplied RGBA.
         std::array<std::uint8_t, 4> Tint;
-        std::array<std::uint8_t, 4> Outline;
     };
 
     /// One draw call. It may show pictures from one texture together with glyphs from another.
@@ -102,8 +93,7 @@ public:
                  const Material* material = nullptr);
     void AddMesh(const Mat4& toWorld, const Mesh& mesh, Color tint = Color::White(),
                  const Material* material = nullptr);
-    void AddGlyphs(const Mat4& toWorld, Texture& distanceField, std::span<const GlyphQuad> glyphs,
-                   const GlyphStyle& style = {});
+    void AddGlyphs(const Mat4& toWorld, Texture& distanceField, std::span<const GlyphQuad> glyphs);
 
     /// Replaces the content with the active scene, ready for the device.
     void BuildFromScene();

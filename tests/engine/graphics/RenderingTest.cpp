@@ -1,0 +1,181 @@
+#include "backend/Offscreen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/PostProcessVolume.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) < 0.03f;
+}
+
+/// Draws with the real renderer, at a quarter of a pixel to an interface unit.
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest() { Screen::Resize({480, 270}); }
+
+    void Capture() {
+        Step();
+        picture = CaptureScreen();
+    }
+
+    /// What the last capture shows at a world point.
+    Color Pixel(float x, float y) const { return picture.At(ToInt(240 + x * 25), ToInt(135 - y * 25)); }
+
+    Bitmap picture;
+};
+
+TEST_F(RenderingTest, SortsByOrderAndThenByHierarchy) {
+    LoadSceneYaml(R"(
+Scene: !Template
+  Children:
+    Front: {Transform: {Position: [-2, 0]}, SpriteRenderer: {Size: 1, Color: "#0000ff", SortingOrder: 5}}
+    Canvas:
+      Rect: {}
+      Canvas: {RenderMode: ScreenSpaceCamera}
+      Children:
+        Lifted: {Rect: {Position: [200, 0]}, Canvas: {OverrideSorting: true, SortingOrder: 1}, Image: {Color: "#0000ff"}}
+        First: {Rect: {Size: [600, 200]}, Image: {Color: "#ff0000"}}
+        Second: {Rect: {Size: [600, 50]}, Image: {Color: "#00ff00"}}
+    Back: {SpriteRenderer: {Size: 8, SortingOrder: -5}}
+)");
+    Capture();
+    EXPECT_THAT(Pixel(0, 3), Shows(Color::White()));
+    EXPECT_THAT(Pixel(0, 0.7f), Shows(Red));
+    EXPECT_THAT(Pixel(0, 0), Shows(Green));
+    EXPECT_THAT(Pixel(2, 0), Shows(Blue));
+    EXPECT_THAT(Pixel(-2, 0), Shows(Blue));
+}
+
+TEST_F(RenderingTest, NestedMasksClipOnlyWhatIsUnderThem) {
+    LoadSceneYaml(R"(
+Scene: !Template
+  Rect: {}
+  Canvas: {RenderMode: ScreenSpaceCamera}
+  Children:
+    Outer:
+      Rect: {Position: [0, 200], Size: [400, 200]}
+      ClipMask: {}
+      Children:
+        Inner:
+          Rect: {Position: [200, 0], Size: [400, 800]}
+          ClipMask: {}
+          Children:
+            Fill: {Rect: {Size: 3000}, Image: {Color: "#ff0000"}}
+    After: {Rect: {Position: [0, -300]}, Image: {Color: "#00ff00"}}
+)");
+    Capture();
+    EXPECT_THAT(Pixel(1, 2), Shows(Red));
+    for (const Vec2& outside : {Vec2(-0.2f, 2), Vec2(2.2f, 2), Vec2(1, 3.2f), Vec2(1, 0.8f)})
+        EXPECT_THAT(Pixel(outside.x, outside.y), Shows(Color::Black()));
+    EXPECT_THAT(Pixel(0, -3), Shows(Green));
+}
+
+TEST_F(RenderingTest, SlicedSpritesKeepTheirBordersAndFollowTheirTexture) {
+    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
+    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
+        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
+    };
+    paintRows(0, 4, {255, 0, 0, 255});
+    paintRows(4, 12, {0, 255, 0, 255});
+    const Ref<Sprite> sprite = Resources::Create<Sprite>("Banded");
+    sprite->Page = texture;
+    sprite->Region = {0, 0, 16, 16};
+    sprite->Size = Vec2(200);
+    sprite->Border = Vec4(50);
+    LoadSceneYaml(R"(
+Scene: !Template
+  Rect: {}
+  Canvas: {RenderMode: ScreenSpaceCamera}
+  Children:
+    Panel: {Rect: {Size: 800}, Image: {Sprite: Banded}}
+)");
+    Capture();
+    EXPECT_THAT(Pixel(0, 3.8f), Shows(Red));
+    EXPECT_THAT(Pixel(0, 2.8f), Shows(Green)) << "stretched, the top quarter would reach down to 2";
+
+    paintRows(0, 4, {0, 0, 255, 255});
+    Capture();
+    EXPECT_THAT(Pixel(0, 3.8f), Shows(Blue));
+}
+
+TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
+    LoadSceneYaml("Scene: !Template {Transform: {Rotation: [0, 60, 0]}, SpriteRenderer: {Size: 8}}");
+    Capture();
+    // The right edge has come nearer, and is 4.95 high where it was 4; the left one is 3.35.
+    EXPECT_THAT(Pixel(2.2f, 4.6f), Shows(Color::White()));
+    EXPECT_THAT(Pixel(-1.5f, 3.7f), Shows(Color::Black()));
+}
+
+TEST_F(RenderingTest, AnImpulseShakesTheWorldButNotTheInterfaceAndDiesAway) {
+    LoadSceneYaml(R"(
+Scene: !Template
+  Children:
+    Camera: {Camera: {}, ImpulseSource: {Amplitude: [3, 0], Frequency: 1, Duration: 1}}
+    Thing: {Transform: {Position: [0, 2]}, SpriteRenderer: {Size: 1, Color: "#ff0000"}}
+    Canvas:
+      Rect: {}
+      Canvas: {RenderMode: ScreenSpaceCamera}
+      Children: {Button: {Rect: {}, Image: {Color: "#00ff00"}}}
+)");
+    At<ImpulseSource>("Camera")->GenerateImpulse(1);
+    StepSeconds(0.2);
+    Capture();
+    EXPECT_THAT(Pixel(0, 2), Shows(Color::Black()));
+    EXPECT_THAT(Pixel(0, 0), Shows(Green));
+
+    StepSeconds(1);
+    Capture();
+    EXPECT_THAT(Pixel(0, 2), Shows(Red));
+}
+
+TEST_F(RenderingTest, EachPostProcessingEffectChangesThePictureOnlyWhileActive) {
+    LoadSceneYaml(R"(
+Effects: !VolumeProfile
+  Effects:
+    - !Bloom {Active: false, Intensity: 1}
+    - !Vignette {Active: false, Intensity: 0.5}
+    - !ChromaticAberration {Active: false, Intensity: 1}
+    - !LensDistortion {Active: false, Intensity: 0.5}
+Scene: !Template
+  PostProcessVolume: {Profile: Effects}
+  Children:
+    Lamp: {SpriteRenderer: {Size: 4, Color: "#ff0000"}}
+    Edge: {Transform: {Position: [8, 0]}, SpriteRenderer: {Size: [2, 10]}}
+    Overlay:
+      Rect: {}
+      Canvas: {RenderMode: ScreenSpaceOverlay}
+      Children: {Note: {Rect: {Position: [-800, 400]}, Image: {Color: "#00ff00"}}}
+)");
+    struct Case {
+        Vec2 point;
+        Color without;
+        std::function<bool(Color)> with;
+    };
+    const Case cases[] = {{{2.2f, 0}, Color::Black(), [](Color c) { return c.r > 0.1f && c.g == 0; }},
+                          {{8, 4}, Color::White(), [](Color c) { return c.r < 0.7f; }},
+                          {{6.94f, 0}, Color::Black(), [](Color c) { return c.b > 0.9f && c.r < 0.1f; }},
+                          {{2.2f, 0}, Color::Black(), [](Color c) { return c.r > 0.9f; }}};
+
+    const auto& effects = Resources::Load<VolumeProfile>("Effects")->Effects;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        SCOPED_TRACE(effects[i]->ToString());
+        const auto& [point, without, with] = cases[i];
+        Capture();
+        EXPECT_THAT(Pixel(point.x, point.y), Shows(without));
+
+        effects[i]->Active = true;
+        Capture();
+        EXPECT_TRUE(with(Pixel(point.x, point.y)));
+        EXPECT_THAT(Pixel(-8, 4), Shows(Green));
+        effects[i]->Active = false;
+    }
+}
+
+} // namespace
