@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/Theme.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 
 void RegisterEngine(TypeRegistry& types) {
     types.Add<Entity, Transform, RectTransform, Theme>();
+    types.Add<SkeletonData, SkeletonMoves, SkeletonAnimation, SkeletonView>();
     types.Add<Label, StringTable, LocalizationSettings>();
     types.Add<AudioClip, AudioSource, AudioMixer, AudioMixerGroup>();
     RegisterInterface(types);

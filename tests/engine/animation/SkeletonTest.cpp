@@ -1,0 +1,52 @@
+#include "engine/animation/SkeletonAnimation.h"
+#include "support/engine/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class SkeletonTest : public EngineTest {
+protected:
+    SkeletonTest() {
+        Resources::Create<Sprite>("dot")->Page = page;
+        LoadSceneYaml(R"(
+Moves: !SkeletonMoves {Animations: {idle: {Duration: 1, Bones: {tail: {X: 5}}}}}
+Rig: !SkeletonData
+  Bones: {arm: {At: [0, 100]}, hand: {Parent: arm, At: [50, 100]}}
+  Slots: {hand: {Sprite: dot}}
+  Skins: {red: {hand: {Color: [1, 0, 0]}}}
+  Moves: [Moves]
+  Animations: {wave: {Duration: 0.5, Bones: {arm: {Rotate: [0, 90]}}}}
+Scene: !Template {SkeletonAnimation: {Data: Rig, Skins: [red], Animation: idle}})");
+        rig = At<SkeletonAnimation>("Scene");
+    }
+
+    Pinned<Texture> page = Texture::Create(1, 1, 4);
+    Ref<SkeletonAnimation> rig;
+};
+
+TEST_F(SkeletonTest, AJointCarriesWhatHangsUnderIt) {
+    EXPECT_EQ(rig->CurrentMesh().Vertices.at(0).Position, Vec2(50, 100));
+    rig->SetAnimation("wave", false);
+    StepSeconds(1);
+    const Mesh::Vertex hand = rig->CurrentMesh().Vertices.at(0);
+    EXPECT_NEAR(hand.Position.x, 0, 1e-3);
+    EXPECT_NEAR(hand.Position.y, 150, 1e-3);
+    EXPECT_EQ(hand.Tint, Color::Red());
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationFollowsAfterItsDelayAndAReplacedOneEnds) {
+    std::vector<std::string> completed;
+    rig->Complete.Add({}, [&](const TrackEntry& entry) { completed.push_back(entry.Name); });
+    const auto replaced = rig->SetAnimation("wave", false);
+    rig->SetAnimation("wave", false);
+    rig->AddAnimation("idle", true, 0.5f);
+    EXPECT_TRUE(replaced->Ended);
+
+    StepSeconds(0.9);
+    EXPECT_EQ(rig->Current()->Name, "wave");
+    StepSeconds(2.3);
+    EXPECT_THAT(completed, ElementsAre("wave", "idle", "idle"));
+}
+
+} // namespace
