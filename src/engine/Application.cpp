@@ -72,5 +72,5 @@ void Application::OnPhase(FramePhase phase, std::function<void()> work) {
 void Application::Run(FramePhase phase) {
     const auto& list = systems[static_cast<std::size_t>(phase)];
     // By index, since one system may bring another to life.
-    for (std::size_t i = 0; i < list.size(); ++i) Guarded(nullptr, list[i]); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < list.size(); ++i) Guarded(nullptr, list[i]);
 }

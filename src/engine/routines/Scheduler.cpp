@@ -83,7 +83,7 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 // By value: the routine may start others, which moves the list that the fiber came from.
-void Scheduler::Resume(std::shared_ptr<Fiber> fiber) { // NOLINT(performance-unnecessary-value-param)
+void Scheduler::Resume(std::shared_ptr<Fiber> fiber) {
     fiber->awaited = nullptr;
     fiber->waitingFor = Kind::Frame;
     fiber->executing = true;

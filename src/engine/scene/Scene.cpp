@@ -92,7 +92,7 @@ void Scene::EnlistForTicks(Component& component) {
 
 void Scene::StartNewComponents() {
     // By index, since starting one may activate more.
-    for (std::size_t i = 0; i < starting.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < starting.size(); ++i) {
         Component* component = starting[i].Get();
         if (!component || !component->activated || std::exchange(component->started, true)) continue;
         EnlistForTicks(*component);
@@ -128,7 +128,7 @@ void Scene::ScheduleDestruction(Ref<Object> object, double delay) {
 
 void Scene::DestroyPending() {
     // By index, since a destruction may ask for more.
-    for (std::size_t i = 0; i < doomed.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
         if (doomed[i].time > Time::Now()) continue;
         const Ref<Object> object = std::move(doomed[i].object);
         if (const Ref<Entity> entity = object.As<Entity>()) DestroyNow({entity});

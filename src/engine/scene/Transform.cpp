@@ -145,8 +145,7 @@ void Transform::Notify(void (Component::*callback)()) {
 void Transform::NotifyParentChanged() {
     if (!entity->activeInHierarchy) return;
     Notify(&Component::OnParentChanged);
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->NotifyParentChanged(); // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->NotifyParentChanged();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {

@@ -27,7 +27,7 @@ public:
 
     std::string ReadAll() const {
         std::string bytes;
-        std::array<char, 16384> block; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<char, 16384> block;
         while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
             if (count > 0) bytes.append(block.data(), count);
             else if (errno != EINTR) Fail("read");
