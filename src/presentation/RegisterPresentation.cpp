@@ -2,6 +2,7 @@
 
 #include "engine/serialization/Schema.h"
 #include "presentation/audio/RegisterAudio.h"
+#include "presentation/fighters/RegisterFighters.h"
 #include "presentation/mobile/RegisterMobile.h"
 #include "presentation/widgets/RegisterWidgets.h"
 
@@ -9,4 +10,5 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterMobile(types);
     RegisterWidgets(types);
     RegisterAudio(types);
+    RegisterFighters(types);
 }
