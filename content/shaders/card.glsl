@@ -1,4 +1,5 @@
 // The editions. Each is a finish on the card's surface, so its light slides as the card tilts.
+// Dark ink keeps most of its colour, so that suits can still be told apart.
 uniform vec2 _Rotation;
 
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
@@ -18,8 +19,8 @@ vec4 Shade() {
     // Beaten gold leaf.
     float hammered = Noise(place * vec2(9.0, 13.0));
     vec3 gold = mix(vec3(0.3, 0.14, 0.02), vec3(1.0, 0.8, 0.3), sqrt(light)) * (0.88 + 0.16 * hammered);
-    color = mix(color, gold, 0.25 + 0.55 * light);
-    color += vec3(0.5, 0.44, 0.28) * Glint(across + hammered * 0.05, 0.13);
+    color = mix(color, gold, 0.14 + 0.75 * light * light);
+    color += vec3(0.42, 0.33, 0.12) * Glint(across + hammered * 0.05, 0.13);
 #endif
 
 #ifdef _EDITION_PRISM
@@ -43,7 +44,7 @@ vec4 Shade() {
     // Moonlight, with mist drifting through it.
     float mist = Noise(place * vec2(3.0, 7.0) + vec2(slide * 4.0, Time * -0.3));
     vec3 pale = mix(vec3(0.03, 0.1, 0.24), vec3(0.62, 0.98, 1.0), light);
-    color = mix(color, pale, 0.45 + 0.45 * light) + vec3(0.1, 0.3, 0.36) * (mist - 0.35);
+    color = mix(color, pale, 0.2 + 0.7 * light * light) + vec3(0.06, 0.2, 0.26) * (mist - 0.35);
     picture.a *= 0.86 + 0.14 * mist;
 #endif
 

@@ -13,8 +13,8 @@ namespace {
 constexpr int PageSize = 4096;
 // Sprites lie on a grid of this pitch with a gutter as wide around each, which keeps two mipmap levels from bleeding.
 constexpr int Gutter = 4;
-// Anything longer gets a page of its own, which is loaded only while it is shown.
-constexpr int LargestSharedSide = 1000;
+// Anything with more pixels gets a page of its own, which is loaded only while it is shown.
+constexpr int LargestSharedArea = 500'000;
 
 struct Placement {
     const Drawing* drawing = nullptr;
@@ -30,6 +30,11 @@ struct Page {
 };
 
 int Cells(int pixels) { return (pixels + Gutter - 1) / Gutter + 2; }
+
+bool SharesPage(const Drawing& drawing) {
+    return drawing.PixelWidth * drawing.PixelHeight <= LargestSharedArea &&
+           std::max(drawing.PixelWidth, drawing.PixelHeight) <= PageSize / 2;
+}
 
 /// Takes as many drawings out of `waiting` as fit on one page.
 Page FillPage(std::vector<const Drawing*>& waiting) {
@@ -57,7 +62,7 @@ std::vector<Page> Arrange(const std::vector<Drawing>& drawings) {
     std::vector<Page> pages;
     std::vector<const Drawing*> small;
     for (const Drawing& drawing : drawings) {
-        if (std::max(drawing.PixelWidth, drawing.PixelHeight) <= LargestSharedSide) small.push_back(&drawing);
+        if (SharesPage(drawing)) small.push_back(&drawing);
         else pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
     }
     while (!small.empty()) pages.push_back(FillPage(small));

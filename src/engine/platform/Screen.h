@@ -11,7 +11,7 @@ inline constexpr Vec2 StageSize{1920, 1080};
 /// Interface units to a world unit.
 inline constexpr float UnitsPerWorldUnit = 100;
 /// How far in front of the plane z = 0 (towards negative z) the eye is. It sets how strongly tilted things foreshorten.
-inline constexpr float EyeDistance = 18;
+inline constexpr float EyeDistance = 30;
 
 /// That of the stage until somebody calls `Resize`.
 Vec2 Size();

@@ -108,9 +108,9 @@ Scene: !Template
 TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
     LoadSceneYaml("Scene: !Template {Transform: {Rotation: [0, 60, 0]}, SpriteRenderer: {Size: 8}}");
     Capture();
-    // The right edge has come nearer, and is 4.95 high where it was 4; the left one is 3.35.
-    EXPECT_THAT(Pixel(2.2f, 4.6f), Shows(Color::White()));
-    EXPECT_THAT(Pixel(-1.5f, 3.7f), Shows(Color::Black()));
+    // The right edge has come nearer, and reaches up to 4.5 where it reached 4; the left one to 3.6.
+    EXPECT_THAT(Pixel(2.15f, 4.3f), Shows(Color::White()));
+    EXPECT_THAT(Pixel(-1.5f, 3.85f), Shows(Color::Black()));
 }
 
 TEST_F(RenderingTest, AnImpulseShakesTheWorldButNotTheInterfaceAndDiesAway) {
