@@ -5,6 +5,9 @@
 #include <map>
 #include <tuple>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -26,6 +29,18 @@ struct Channel {
         return playing == AL_PLAYING;
     }
 };
+
+/// On a machine without sound, the system's libraries would put a screenful of complaints before our one warning.
+ALCdevice* OpenQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
 
 } // namespace
 
@@ -88,7 +103,7 @@ std::shared_ptr<OpenALDevice> OpenALDevice::From(std::unique_ptr<State> opened) 
 std::shared_ptr<OpenALDevice> OpenALDevice::Open() {
     // Nothing is placed in space, so headphones need no head simulation.
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return From(std::make_unique<State>(alcOpenDevice(nullptr), attributes));
+    return From(std::make_unique<State>(OpenQuietly(), attributes));
 }
 
 std::shared_ptr<OpenALDevice> OpenALDevice::OpenLoopback() {
