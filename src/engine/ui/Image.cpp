@@ -55,14 +55,19 @@ float Image::PreferredHeight(float width) {
 void Image::Draw(DrawList& list, const Mat4& toWorld, Color tint) {
     if (fillAmount <= 0) return;
     const Rect rect = PreserveAspect && sprite ? FittedInside(LocalRect(), sprite->Size) : LocalRect();
-    const Rect part = FilledPart(FillFrom, fillAmount);
     const Material* shading = GetMaterial().Get();
 
     if (sprite && sprite->HasBorder()) {
+        // The last sliver of a bar still has room for its two round ends.
+        const int along = FillFrom == FillOrigin::Left || FillFrom == FillOrigin::Right ? 0 : 1;
+        const float length = rect.Size()[along];
+        const float ends = std::min(sprite->Border[along] + sprite->Border[along + 2], rect.Size()[1 - along]);
+        const float least = ends < length ? ends / length : 1;
+        const Rect part = FilledPart(FillFrom, std::max(fillAmount, least));
         const Rect filled{rect.Min + rect.Size() * part.Min, rect.Min + rect.Size() * part.Max};
         list.AddSlicedSprite(toWorld, filled, *sprite, tint, shading, BorderScale);
     } else if (fillAmount < 1) {
-        list.AddSpritePart(toWorld, rect, sprite.Get(), part, tint, shading);
+        list.AddSpritePart(toWorld, rect, sprite.Get(), FilledPart(FillFrom, fillAmount), tint, shading);
     } else {
         list.AddSprite(toWorld, rect, sprite.Get(), tint, shading);
     }
