@@ -1,4 +1,3 @@
-#include "app/Launch.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -6,6 +5,7 @@
 #include "screens/menus/BasicUIDisplayable.h"
 #include "screens/menus/GenericMenuManager.h"
 #include "screens/menus/MenuWidgets.h"
+#include "screens/menus/RegisterMenus.h"
 #include "screens/menus/UIScalePulse.h"
 #include "support/game/GameTest.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 class MenusTest : public EngineTest {
 protected:
-    MenusTest() { RegisterAllTypes(); }
+    MenusTest() { RegisterMenus(TypeRegistry::Instance()); }
 
     /// Menus A, B and C, whose every step is noted. Hiding takes half a second.
     void MakeMenus() {
