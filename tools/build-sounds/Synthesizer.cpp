@@ -159,7 +159,7 @@ std::vector<std::int16_t> Synthesize(const Recipe& recipe) {
     std::minstd_rand random;
     for (const Voice& voice : recipe.Voices) Play(voice, channels, random);
     for (std::size_t c = 0; c < channels.size() && recipe.Reverb > 0; ++c)
-        AddReverb(channels[c], static_cast<float>(recipe.Reverb), c * 37);
+        AddReverb(channels[c], static_cast<float>(recipe.Reverb), c * 23);
     if (recipe.Loop) WrapAround(channels, std::max<std::size_t>(Frames(recipe.Voices[0].End), 1));
     else TrimTail(channels);
 
