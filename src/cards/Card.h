@@ -85,7 +85,7 @@ public:
     void SetCardData(const CardData& newData, std::string_view source);
     void ResetCardData();
     void SetBaseCost(int cost) { data.BaseCost = cost; }
-    /// Lets the run's rules look at the card again. Does nothing for a display card or while it is being restored.
+    /// Lets the run's rules look at the card again. Does nothing for a display card or while it is being set up.
     void OnCardDataChanged();
     void UpdateVisualForRank(int rank, bool force);
     float TotalScore() const { return data.Value(); }
@@ -102,7 +102,7 @@ public:
     void RemoveEndOfMatchModifiers();
     Ref<CardModifier> GetUniqueModifier(int uniqueType);
     /// How many places the card adds to the row that holds it.
-    int GetCardLimitModification() const;
+    int GetCardLimitModification() const { return grantedSlots; }
     bool ScoringDisabled() const;
 
     const Ref<HorizontalCardHolder>& CurrentHolder() const { return currentHolder; }
@@ -141,25 +141,30 @@ protected:
     void OnRemoved() override;
 
 private:
-    void ApplyDeckLook(const Ref<DeckDefinition>& deck);
-    void ApplyJokerLook();
+    void BeginInitializing(const Ref<DeckDefinition>& deck, const Ref<class GameManager>& gameManager);
+    void FinishInitializing(const CardData& numbers);
+    void ApplyLook(const Ref<class CardDefinition>& definition);
+    void AddStartingModifiers();
     void RemoveAllModifiers();
     void RestoreModifier(const Ref<CardModifier>& modifier);
+    void VacateUniqueSlot(int uniqueType);
     void RefreshDerivedState();
     void PlaceAcquired(bool preventAutoUse, bool canAddToHand);
+    Ref<Entity> SpawnPopup(const std::string& text, Color color);
     Routine DestroySelfRoutine();
     /// What runs the card's routines, so that they outlive the card.
     Ref<Component> RoutineOwner();
 
     CardData data;
     Ref<class CardDefinition> cardDefinition;
+    /// The deck whose pictures it wears.
+    Ref<DeckDefinition> lookDeck;
     Ref<HorizontalCardHolder> currentHolder;
     std::vector<Ref<CardModifier>> cardModifiers;
     std::vector<Ref<CardModifier>> UniqueModifiers;
-    /// What the card contributes to its row's limit at present.
     int grantedSlots = 0;
     Vec3 tooltipDefaultPosition{0};
     RoutineHandle destruction;
     bool isDestroying = false;
-    bool isInitializing = false;
+    bool rulesMuted = false;
 };

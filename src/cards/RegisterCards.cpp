@@ -1,6 +1,17 @@
 #include "cards/RegisterCards.h"
 
+#include "cards/BoosterPack.h"
+#include "cards/CardManager.h"
 #include "cards/blinds/RegisterBlinds.h"
+#include "cards/definitions/RegisterDefinitions.h"
+#include "cards/hands/RegisterHands.h"
+#include "cards/holders/RegisterHolders.h"
 #include "engine/serialization/Schema.h"
 
-void RegisterCards(TypeRegistry& types) { RegisterBlinds(types); }
+void RegisterCards(TypeRegistry& types) {
+    RegisterBlinds(types);
+    types.Add<Card, BoosterPack, CardManager>();
+    RegisterDefinitions(types);
+    RegisterHands(types);
+    RegisterHolders(types);
+}

@@ -3,6 +3,7 @@
 #include "engine/serialization/Schema.h"
 #include "presentation/audio/RegisterAudio.h"
 #include "presentation/fighters/RegisterFighters.h"
+#include "presentation/cards/RegisterCardPresentation.h"
 #include "presentation/mobile/RegisterMobile.h"
 #include "presentation/widgets/RegisterWidgets.h"
 
@@ -11,4 +12,5 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterWidgets(types);
     RegisterAudio(types);
     RegisterFighters(types);
+    RegisterCardPresentation(types);
 }

@@ -12,6 +12,7 @@
 #include "screens/rewards/RegisterRewards.h"
 #include "screens/setup/RegisterSetup.h"
 #include "screens/shop/RegisterShop.h"
+#include "screens/tooltips/RegisterTooltips.h"
 
 void RegisterScreens(TypeRegistry& types) {
     RegisterHud(types);
@@ -25,4 +26,5 @@ void RegisterScreens(TypeRegistry& types) {
     RegisterSetup(types);
     RegisterNotifications(types);
     types.Add<DeveloperPanel>();
+    RegisterTooltips(types);
 }

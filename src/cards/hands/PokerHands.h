@@ -9,6 +9,7 @@ public:
     bool sameSuitRequired = false;
 
     static void Describe(Schema<RankMatchingCriteria>& type);
+    void Validate(ContentProblems& problems) const;
 
 private:
     bool Recognize(const CardList& cards, CardList& matchedCards) const override;
@@ -20,6 +21,7 @@ public:
     int requiredCardCount = 5;
 
     static void Describe(Schema<FlushCriteria>& type);
+    void Validate(ContentProblems& problems) const;
 
 private:
     bool Recognize(const CardList& cards, CardList& matchedCards) const override;
@@ -33,6 +35,7 @@ public:
     int requiredCardCount = 5;
 
     static void Describe(Schema<StraightCriteria>& type);
+    void Validate(ContentProblems& problems) const;
 
 private:
     bool Recognize(const CardList& cards, CardList& matchedCards) const override;

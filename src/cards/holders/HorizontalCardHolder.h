@@ -26,6 +26,8 @@ public:
     Ref<CurveParameters> curve;
     Ref<ParticleSystem> countVFX;
     float CardTwirlMultiplier = 0;
+    /// The share of its usual lift that a selected card gets, for a row with little room above it.
+    float SelectionLift = 1;
     bool isCrossing = false;
     bool tweenCardReturn = true;
     bool CanDragCardInto = false;
@@ -91,10 +93,12 @@ public:
     void UpdateCardPositions();
 
 protected:
-    void OnCreated() override;
+    void OnStarted() override;
     void OnRemoved() override;
     virtual void OnCardAdded(const Ref<Card>& card);
     virtual void OnCardRemoved(const Ref<Card>& card);
+    /// `GameManager`, which is looked for on first need: a row may be filled before its screen was ever shown.
+    const Ref<class GameManager>& Run();
 
 private:
     void Tick() override;
@@ -103,6 +107,7 @@ private:
     void Listen(CardMovement& movement);
     void StopListening(CardMovement& movement);
     void RefreshCapacity();
+    void ShowSellPrice(const Ref<Card>& card);
     void SellCard(const Ref<Card>& card);
 
     void BeginDragCard(const Ref<CardMovement>& cardMovement);
@@ -112,13 +117,13 @@ private:
     void CardSelected(const Ref<CardMovement>& cardMovement, bool isSelected);
 
     void Sort(bool bySuit);
+    void QuickSort(int low, int high, bool bySuit);
     void SwapCardsAtIndecies(int first, int second);
     void FollowDrag();
     int GetClosestSlotIndex(Vec3 position) const;
     /// Gives each card its index, and says whether any was different.
     bool Renumber();
     void NotifyCardsMoved();
-    void PlaceCard(int index);
     void RefreshDrawOrder();
 
     CardList cards;
@@ -130,4 +135,6 @@ private:
     bool slotAddedThisFrame = false;
     /// Cards came, went, moved or were selected since the last frame.
     bool rearranged = false;
+    /// The row is going away with its cards, which is not a move in the game.
+    bool dismantled = false;
 };

@@ -20,9 +20,6 @@ public:
 
     void AddCard(Ref<Card> card) override;
 
-protected:
-    void OnCreated() override;
-
 private:
     void BuyCard(const Ref<Card>& card);
     void PrepareTear(Card& pack);

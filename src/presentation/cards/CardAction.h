@@ -10,6 +10,13 @@ class CardAction {
 public:
     explicit CardAction(const Ref<Button>& shownBy) : button(shownBy) {}
 
+    /// Has a click on the button call `onClick`.
+    template <class Owner>
+    void Connect(Owner* owner, void (Owner::*onClick)()) {
+        if (button) button->OnClick.Add(owner, onClick);
+        RefreshButton();
+    }
+
     template <class Owner, class Callback>
     void Add(Owner* owner, Callback callback) {
         subscribers.Add(owner, callback);

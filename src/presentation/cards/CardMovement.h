@@ -6,7 +6,6 @@
 #include "presentation/cards/CardAction.h"
 
 class Card;
-class GameManager;
 class Graphic;
 class GraphicRaycaster;
 class HorizontalCardHolder;
@@ -96,7 +95,10 @@ private:
 
     const HorizontalCardHolder* Holder() const;
     bool KeepsTooltip() const;
+    bool UsesBigTooltip() const;
+    void SetHovering(bool value);
     void Unhover();
+    void EndPackPurchase();
     void FollowPointer();
     void RefreshButtons();
     Routine ForgetDrag();
@@ -106,10 +108,10 @@ private:
     Ref<Graphic> imageComponent;
     Ref<GraphicRaycaster> suspendedRaycaster;
     Ref<MobileTooltipHandler> mobileTooltipHandler;
-    Ref<GameManager> gameManager;
     /// From the card to where it was grabbed.
     Vec2 offset{0};
     Vec2 dragPixel{0};
     double pointerDownTime = 0;
     double pointerUpTime = 0;
+    RoutineHandle packPurchase;
 };

@@ -15,7 +15,6 @@ class CustomLayer;
 class HorizontalCardHolder;
 class Image;
 class ParticleSystem;
-class Texture;
 
 /// The look of a card. It trails the card's entity, and fans, sways, tilts and punches in answer to what happens to it.
 class CardVisual final : public Component {
@@ -58,6 +57,7 @@ private:
     };
 
     void OnCreated() override;
+    void OnActivated() override;
     void OnStarted() override;
     void OnRemoved() override;
     void LateTick() override;
@@ -65,6 +65,7 @@ private:
     Fan FanIn(const HorizontalCardHolder* holder) const;
     /// True once it has arrived.
     bool Follow(float lift);
+    void FollowSize();
     void Tilt(const HorizontalCardHolder* holder, const Fan& fan);
     void SetStowed(bool value);
 
@@ -116,6 +117,8 @@ private:
     Vec3 tiltAngles{0};
     Vec2 shadowDistance{0};
     float sway = 0;
+    /// The world scale that it is drawn at; 0 until it has been shown.
+    float size = 0;
     float manualTiltDefault = 0;
     /// The place in the row that sets the phase of its twirl. A dragged card keeps the one it had.
     int savedIndex = 0;

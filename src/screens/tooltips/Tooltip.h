@@ -30,6 +30,8 @@ public:
     std::vector<Ref<Entity>> RarityBadgeActiveObject;
     Ref<TagTooltip> SubTooltip;
     Ref<Transform> SubTooltipParent;
+    /// A card's described tags each get a sub-tooltip, for where the shared note is out of sight.
+    bool ExplainsEveryTag = false;
     /// Show the face of the card that is being explained.
     Ref<Image> Picture;
     Ref<Image> PictureBackground;
@@ -46,6 +48,8 @@ public:
 private:
     void Tick() override;
 
+    void Follow(const Ref<IDescription>& source);
+    void ShowTagNote(const Ref<ITooltipTag>& tag);
     void ShowRarityBadge(int rarity);
     void ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background);
     void DestroySpawned();

@@ -1,0 +1,256 @@
+#include "presentation/cards/CardMovement.h"
+
+#include "cards/Card.h"
+#include "cards/definitions/ConsumableCardDefinition.h"
+#include "cards/holders/ShopCardHolder.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "presentation/cards/BoosterPackTear.h"
+#include "presentation/cards/CardVisual.h"
+#include "run/GameManager.h"
+#include "screens/tooltips/MobileTooltipHandler.h"
+#include "screens/tooltips/Tooltip.h"
+#include "utilities/Utils.h"
+
+namespace {
+
+/// In real time. The excess keeps a press of exactly this length a tap, however the frame times were summed.
+constexpr double LongestTap = 0.2 + 1e-6;
+constexpr double PackTearSeconds = 0.8;
+
+void Show(const Ref<Entity>& entity, bool shown) {
+    if (entity) entity->SetActive(shown);
+}
+
+void Show(const Ref<Tooltip>& tooltip, bool shown) {
+    if (tooltip) tooltip->GetEntity()->SetActive(shown);
+}
+
+} // namespace
+
+void CardMovement::Describe(Schema<CardMovement>& type) {
+    type.Field("SelectedActiveObject", &CardMovement::SelectedActiveObject);
+    type.Field("UseButton", &CardMovement::UseButton);
+    type.Field("DiscardButton", &CardMovement::DiscardButton);
+    type.Field("SellButton", &CardMovement::SellButton);
+    type.Field("BuyButton", &CardMovement::BuyButton);
+    type.Field("clampPosition", &CardMovement::clampPosition);
+    type.Field("PointerEnterEvent", &CardMovement::PointerEnterEvent);
+    type.Field("PointerExitEvent", &CardMovement::PointerExitEvent);
+    type.Field("PointerUpEvent", &CardMovement::PointerUpEvent);
+    type.Field("PointerDownEvent", &CardMovement::PointerDownEvent);
+    type.Field("BeginDragEvent", &CardMovement::BeginDragEvent);
+    type.Field("EndDragEvent", &CardMovement::EndDragEvent);
+    type.Field("SelectEvent", &CardMovement::SelectEvent);
+}
+
+void CardMovement::OnCreated() {
+    cardComponent = GetComponent<Card>();
+    imageComponent = GetComponent<Graphic>();
+    Show(SelectedActiveObject, selected);
+    UseCardPressed.Connect(this, &CardMovement::UsePressed);
+    DiscardCardPressed.Connect(this, &CardMovement::DiscardPressed);
+    SellCardPressed.Connect(this, &CardMovement::SellPressed);
+    BuyCardPressed.Connect(this, &CardMovement::BuyPressed);
+    cardComponent->Visual->Initialize(this, 0);
+    HideTooltip();
+}
+
+void CardMovement::OnDeactivated() {
+    EndDrag();
+    Unhover();
+    wasDragged = false;
+    if (packPurchase) EndPackPurchase();
+}
+
+void CardMovement::OnRemoved() {
+    if (cardComponent && cardComponent->Visual) Destroy(cardComponent->Visual->GetEntity());
+}
+
+void CardMovement::Tick() {
+    if (isDragging) FollowPointer();
+    if (selected) RefreshButtons();
+}
+
+const HorizontalCardHolder* CardMovement::Holder() const {
+    return cardComponent ? cardComponent->CurrentHolder().Get() : nullptr;
+}
+
+bool CardMovement::Interactable() const { return !Holder() || Holder()->CardsWithinAreInteractable; }
+bool CardMovement::Draggable() const { return !Holder() || Holder()->CanDragCardsWithin; }
+bool CardMovement::Selectable() const { return !Holder() || Holder()->CanSelectCardsWithin; }
+
+Ref<Transform> CardMovement::Slot() const { return Holder() ? Holder()->Slots.at(ParentIndex()) : nullptr; }
+Vec3 CardMovement::SlotPosition() const { return (Slot() ? Slot() : GetTransform())->Position(); }
+int CardMovement::SiblingAmount() const { return Holder() ? static_cast<int>(Holder()->Slots.size()) - 1 : 0; }
+int CardMovement::ParentIndex() const { return cardComponent->CurrentHolderIndex; }
+
+float CardMovement::NormalizedPosition() const {
+    if (SiblingAmount() == 0) return 0;
+    return Utils::Remap(static_cast<float>(ParentIndex()), 0, static_cast<float>(SiblingAmount()), 0, 1);
+}
+
+void CardMovement::Select() {
+    if (selected || cardComponent->IsDestroying()) return;
+    selected = true;
+    Show(SelectedActiveObject, true);
+    SelectEvent.Invoke(this, true);
+
+    // A listener may have refused the selection.
+    if (!selected || !Holder()) return;
+    if (Holder()->CanSellCardsWithin) cardComponent->ShowPriceTag(true);
+    if (KeepsTooltip()) ShowTooltip();
+}
+
+void CardMovement::Deselect() {
+    if (!selected) return;
+    selected = false;
+    Show(SelectedActiveObject, false);
+    SelectEvent.Invoke(this, false);
+
+    if (!cardComponent->CurrentHolder().Is<ShopCardHolder>()) cardComponent->ShowPriceTag(false);
+    if (KeepsTooltip()) HideTooltip();
+}
+
+void CardMovement::RefreshButtons() {
+    const Ref<GameManager>& run = cardComponent->GameManager;
+    if (const auto consumable = cardComponent->CardDefinition().As<ConsumableCardDefinition>(); consumable && UseButton)
+        UseButton->SetInteractable(consumable->CanUse(cardComponent, run));
+    if (SellButton)
+        SellButton->SetInteractable(!cardComponent->CannotBeSold && run &&
+                                    (!run->RequireInShopToSell || run->IsInShop()));
+}
+
+void CardMovement::ClearAllButtons() {
+    ClearUsePressed();
+    ClearDiscardPressed();
+    ClearSellPressed();
+    ClearBuyPressed();
+}
+
+void CardMovement::BuyPressed() {
+    if (!isForPacks) BuyCardPressed.Invoke(cardComponent);
+    else if (!packPurchase) packPurchase = StartRoutine(BuyWithDelay());
+}
+
+Routine CardMovement::BuyWithDelay() {
+    co_await WaitSeconds(PackTearSeconds);
+    // Forgotten first, since a pack that is bought may be put away at once.
+    packPurchase = {};
+    BuyCardPressed.Invoke(cardComponent);
+    if (cardComponent->CurrentHolder().Is<ShopCardHolder>()) EndPackPurchase();
+}
+
+void CardMovement::EndPackPurchase() {
+    packPurchase = {};
+    if (const Ref<Image> face = cardComponent->Visual ? cardComponent->Visual->FrontImage : nullptr)
+        if (const Ref<BoosterPackTear> tear = face->GetComponent<BoosterPackTear>()) tear->Mend();
+}
+
+bool CardMovement::KeepsTooltip() const { return Holder() && Holder()->ShowTooltipWhileSelected(); }
+
+// Rows that open over the shop, such as a pack's or the deck viewer's, cover its tooltip.
+bool CardMovement::UsesBigTooltip() const {
+    const Ref<GameManager>& run = cardComponent->GameManager;
+    return run && run->IsInShop() && mobileTooltipHandler && mobileTooltipHandler->bigTooltip &&
+           (!Holder() || Holder()->CanSellCardsWithin || cardComponent->CurrentHolder().Is<ShopCardHolder>());
+}
+
+void CardMovement::ShowTooltip() {
+    mobileTooltipHandler = MobileTooltipHandler::Find();
+    const Ref<Tooltip> bigTooltip = mobileTooltipHandler ? mobileTooltipHandler->bigTooltip : nullptr;
+    Show(UsesBigTooltip() ? bigTooltip : cardComponent->Tooltip, true);
+    if (cardComponent->Tooltip) cardComponent->Tooltip->SetCard(cardComponent);
+    if (bigTooltip) bigTooltip->SetCard(cardComponent);
+}
+
+void CardMovement::HideTooltip() {
+    Show(cardComponent->Tooltip, false);
+    if (!mobileTooltipHandler) return;
+    Show(mobileTooltipHandler->bigTooltip, false);
+    mobileTooltipHandler->ShowTag({});
+}
+
+void CardMovement::OnPointerEnter(PointerEvent&) {
+    if (!Interactable() || cardComponent->IsDestroying()) return;
+    ShowTooltip();
+    PointerEnterEvent.Invoke(this);
+    SetHovering(true);
+}
+
+void CardMovement::OnPointerExit(PointerEvent&) { Unhover(); }
+
+void CardMovement::Unhover() {
+    if (!isHovering) return;
+    SetHovering(false);
+    if (!(selected && KeepsTooltip())) HideTooltip();
+    PointerExitEvent.Invoke(this);
+}
+
+void CardMovement::SetHovering(bool value) {
+    isHovering = value;
+    // Under a finger the tooltip is drawn over everything. One that merely stays open must not show through screens.
+    if (const Ref<Canvas> layer = cardComponent->Tooltip ? cardComponent->Tooltip->GetComponent<Canvas>() : nullptr)
+        layer->OverrideSorting = value;
+}
+
+void CardMovement::OnPointerDown(PointerEvent& event) {
+    if (event.Button != PointerButton::Left || !Interactable()) return;
+    PointerDownEvent.Invoke(this);
+    pointerDownTime = Time::RealNow();
+}
+
+void CardMovement::OnPointerUp(PointerEvent& event) {
+    if (event.Button != PointerButton::Left || !Interactable()) return;
+    pointerUpTime = Time::RealNow();
+    const bool longPress = pointerUpTime - pointerDownTime > LongestTap;
+    PointerUpEvent.Invoke(this, longPress);
+    if (!longPress && !wasDragged && Selectable()) ToggleSelected();
+}
+
+void CardMovement::OnBeginDrag(PointerEvent& event) {
+    if (event.Button != PointerButton::Left || isDragging || !Draggable() || cardComponent->IsDestroying()) return;
+    if (Holder() && Holder()->draggingCard) return;
+
+    offset = Screen::ToWorld(event.PressPosition) - Vec2(GetTransform()->Position());
+    dragPixel = event.Position;
+    BeginDragEvent.Invoke(this);
+    isDragging = true;
+    wasDragged = true;
+    suspendedRaycaster = GetComponentInParent<GraphicRaycaster>();
+    if (suspendedRaycaster) suspendedRaycaster->SetEnabled(false);
+    if (imageComponent) imageComponent->RaycastTarget = false;
+}
+
+void CardMovement::OnDrag(PointerEvent& event) {
+    if (Draggable()) dragPixel = event.Position;
+    else EndDrag();
+}
+
+void CardMovement::OnEndDrag(PointerEvent&) {
+    if (isDragging) FollowPointer();
+    EndDrag();
+}
+
+void CardMovement::EndDrag() {
+    if (!isDragging) return;
+    EndDragEvent.Invoke(this);
+    isDragging = false;
+    if (suspendedRaycaster) suspendedRaycaster->SetEnabled(true);
+    if (imageComponent) imageComponent->RaycastTarget = true;
+    if (IsActiveAndEnabled()) StartRoutine(ForgetDrag());
+}
+
+Routine CardMovement::ForgetDrag() {
+    co_await EndOfFrame();
+    wasDragged = isDragging;
+}
+
+void CardMovement::FollowPointer() {
+    Vec2 position = Screen::ToWorld(dragPixel) - offset;
+    if (clampPosition) position = glm::clamp(position, Screen::WorldBounds().Min, Screen::WorldBounds().Max);
+    GetTransform()->SetPosition(Vec3(position, 0));
+}

@@ -1,0 +1,91 @@
+#include "screens/tooltips/TooltipClampToWholeCanvas.h"
+
+#include <optional>
+
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+void Enclose(const RectTransform& rectangle, const Mat4& worldToCanvas, std::optional<Rect>& bounds) {
+    const Rect local = rectangle.LocalRect();
+    const Mat4 toCanvas = worldToCanvas * rectangle.LocalToWorld();
+    for (const Vec2& corner : {local.Min, Vec2(local.Min.x, local.Max.y), local.Max, Vec2(local.Max.x, local.Min.y)}) {
+        const Vec2 point(toCanvas * Vec4(corner, 0, 1));
+        bounds = bounds ? Rect{glm::min(bounds->Min, point), glm::max(bounds->Max, point)} : Rect{point, point};
+    }
+}
+
+void EncloseDescendants(const Transform& parent, const Mat4& worldToCanvas, std::optional<Rect>& bounds) {
+    for (Transform* child : parent.Children()) {
+        if (!child->Owner().ActiveInHierarchy()) continue;
+        if (const RectTransform* rectangle = child->AsRect()) Enclose(*rectangle, worldToCanvas, bounds);
+        EncloseDescendants(*child, worldToCanvas, bounds);
+    }
+}
+
+/// The least move that brings the content inside, or that centres it when it is too large.
+float ShiftAlong(int axis, const Rect& content, const Rect& allowed) {
+    const float toLowEdge = allowed.Min[axis] - content.Min[axis];
+    const float toHighEdge = allowed.Max[axis] - content.Max[axis];
+    if (toLowEdge > toHighEdge) return (toLowEdge + toHighEdge) / 2;
+    return toLowEdge > 0 ? toLowEdge : std::min(toHighEdge, 0.0f);
+}
+
+} // namespace
+
+void TooltipClampToWholeCanvas::Describe(Schema<TooltipClampToWholeCanvas>& type) {
+    type.Field("parentRect", &TooltipClampToWholeCanvas::parentRect);
+    type.Field("targetCanvas", &TooltipClampToWholeCanvas::targetCanvas);
+    type.Field("padding", &TooltipClampToWholeCanvas::padding);
+    type.Field("desiredOffset", &TooltipClampToWholeCanvas::desiredOffset);
+    type.Field("runEveryFrame", &TooltipClampToWholeCanvas::runEveryFrame);
+    type.Field("refitOnRectChanges", &TooltipClampToWholeCanvas::refitOnRectChanges);
+}
+
+void TooltipClampToWholeCanvas::OnActivated() {
+    if (refitOnRectChanges) RefitNow();
+}
+
+void TooltipClampToWholeCanvas::OnRectChanged() {
+    if (refitOnRectChanges) RefitNow();
+}
+
+void TooltipClampToWholeCanvas::LateTick() {
+    if (runEveryFrame) RefitNow();
+}
+
+// The canvas that was found is not kept: a card changes canvas as it passes from one row to another.
+void TooltipClampToWholeCanvas::RefreshCanvas() {
+    const Ref<Canvas> nearest = targetCanvas ? nullptr : GetComponentInParent<Canvas>();
+    const Ref<Canvas> canvas = nearest ? nearest->RootCanvas() : targetCanvas;
+    canvasRect = canvas ? canvas->GetRectTransform() : nullptr;
+}
+
+void TooltipClampToWholeCanvas::RefitNow() {
+    self = GetEntity()->GetRectTransform();
+    if (!parentRect) parentRect = GetTransform()->Parent().As<RectTransform>();
+    RefreshCanvas();
+    if (!self || !parentRect || !canvasRect) return;
+
+    self->SetAnchoredPosition(desiredOffset);
+    lastChildrenBounds = ContentBounds();
+    lastAllowedBounds = AllowedBounds();
+    const Vec4 shift(ShiftAlong(0, lastChildrenBounds, lastAllowedBounds),
+                     ShiftAlong(1, lastChildrenBounds, lastAllowedBounds), 0, 0);
+    if (shift == Vec4(0)) return;
+    const Vec2 inParent(glm::inverse(parentRect->LocalToWorld()) * (canvasRect->LocalToWorld() * shift));
+    self->SetAnchoredPosition(desiredOffset + inParent);
+}
+
+Rect TooltipClampToWholeCanvas::ContentBounds() const {
+    const Mat4 worldToCanvas = glm::inverse(canvasRect->LocalToWorld());
+    std::optional<Rect> bounds;
+    EncloseDescendants(*self, worldToCanvas, bounds);
+    if (!bounds) Enclose(*self, worldToCanvas, bounds);
+    return *bounds;
+}
+
+Rect TooltipClampToWholeCanvas::AllowedBounds() const {
+    const Rect canvas = canvasRect->LocalRect();
+    return {glm::min(canvas.Min + padding, canvas.Center()), glm::max(canvas.Max - padding, canvas.Center())};
+}
