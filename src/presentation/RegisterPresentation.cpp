@@ -2,8 +2,8 @@
 
 #include "engine/serialization/Schema.h"
 #include "presentation/audio/RegisterAudio.h"
-#include "presentation/fighters/RegisterFighters.h"
 #include "presentation/cards/RegisterCardPresentation.h"
+#include "presentation/fighters/RegisterFighters.h"
 #include "presentation/mobile/RegisterMobile.h"
 #include "presentation/widgets/RegisterWidgets.h"
 
