@@ -19,6 +19,12 @@ GlContext::Video::Video(Visibility visibility) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to draw on");
+
+    // Left to itself, SDL falls back on a window that nobody can see.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
+        SDL_Quit();
+        throw GraphicsError("There is no display to draw on.");
+    }
 }
 
 GlContext::Video::~Video() { SDL_Quit(); }

@@ -59,8 +59,8 @@ void Window::Run() {
     auto previous = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {
         std::this_thread::sleep_until(previous + Seconds(ShortestFrame()));
-        Measure();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        Measure();
 
         const auto now = std::chrono::steady_clock::now();
         app.Step(std::min(Seconds(now - previous).count(), LongestFrame));
