@@ -75,6 +75,9 @@ private:
         value.key = key.IsNull() ? "~" : key.text;
         value.location = key.location;
         if (value.key == "<<" && value.IsMap()) map.merged = std::move(value.children);
+        else if (value.key == "<<" && value.IsList())
+            for (const DataNode& part : value.children)
+                map.merged.insert(map.merged.end(), part.children.begin(), part.children.end());
         else map.node.children.push_back(std::move(value));
     }
 
