@@ -33,12 +33,14 @@ RulesBlind: !Blind
   oldName: Dummy
   Unskippable: false
   EnemyVisualTemplate: CairnWarden
+  UIDisplayTemplate: CellarRatPortrait
   Interest: {InterestAmount: 0}
   BlindRewards: [!FlatMoneyBlindReward {MoneyReward: 3}]
 RulesBoss: !Blind
   Id: 9001
   oldName: Big Dummy
   EnemyVisualTemplate: CairnWarden
+  UIDisplayTemplate: CellarRatPortrait
   Interest: {InterestAmount: 0}
   BlindRewards: [!FlatMoneyBlindReward {MoneyReward: 3}]
 RulesSetup: !BlindsSetupDefinition
