@@ -28,6 +28,7 @@ RulesHighCard: !RankMatchingCriteria
   {Id: 9003, oldName: High Card, requiredMatchCounts: [1], baseScore: 10, multiplier: 1, scorePerLevel: 10, multiplierPerLevel: 1}
 RulesHands: !HandScoringDefinition {handCriteriaList: [RulesFlush, RulesThreeOfAKind, RulesPair, RulesHighCard]}
 
+RulesPortrait: !Template {Rect: {}}
 RulesBlind: !Blind
   Id: 9000
   oldName: Dummy
@@ -104,6 +105,12 @@ void RulesTest::TakeOverScene() {
     game->MaxPlays = game->MaxDiscards = 3;
     game->CardsPerHand = 8;
     game->MaxSelectLimit = 5;
+    for (const Ref<Blind>& blind : Resources::All<Blind>())
+        if (!blind->UIDisplayTemplate) blind->UIDisplayTemplate = Named<Entity>("RulesPortrait");
+
+    // The game starts with a sorted hand, but a test plays its cards in the order in which it wrote them.
+    for (DesignerEvent<>* started : {&game->RegularModeGameStarted, &game->DungeonModeGameStarted})
+        std::erase_if(started->Calls, [&](const BoundCalls::Call& call) { return call.target == match->Hand(); });
 }
 
 void RulesTest::StartRun(const std::string& yaml, std::string_view deck) {

@@ -1,0 +1,91 @@
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+
+#include "support/game/RulesTest.h"
+
+namespace {
+
+class HudTest : public RulesTest {
+protected:
+    static std::string TextAt(std::string_view path) { return At<Label>(path)->Text(); }
+
+    /// "#" for a full marker and "." for an empty one.
+    std::string PlayPips() {
+        Step(2);
+        std::string pips;
+        for (const Transform* pip : At<Transform>("PlayPips")->Children())
+            pips += pip->Find("Fill")->GetEntity()->ActiveSelf() ? '#' : '.';
+        return pips;
+    }
+};
+
+TEST_F(HudTest, LabelsFollowTheRun) {
+    StartMatch();
+    game->Round = 4;
+    game->SetMoney(-3);
+    game->SetHealth(35);
+    Step();
+    EXPECT_THAT(TextAt("RunPlate/Ante"), testing::StartsWith("1<"));
+    EXPECT_EQ(TextAt("RunPlate/Round"), "5");
+    EXPECT_EQ(TextAt("RunPlate/Money"), "-$3");
+    EXPECT_EQ(TextAt("HeroPlate/Caption"), "35 / 100");
+    EXPECT_EQ(TextAt("EnemyPlate/FighterName"), "Dummy");
+}
+
+TEST_F(HudTest, HealthDropsAtOnceAndItsTrailEasesAfterIt) {
+    StartMatch();
+    const Ref<Image> trail = At<Image>("HeroPlate/Trail");
+    game->SetHealth(60);
+    match->enemyCurrentHealth = -50;
+    Step(2);
+    EXPECT_FLOAT_EQ(At<Image>("HeroPlate/Fill")->FillAmount(), 0.6f);
+    EXPECT_EQ(At<Image>("EnemyPlate/Fill")->FillAmount(), 0);
+    EXPECT_GT(trail->FillAmount(), 0.9f);
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(trail->FillAmount(), 0.6f);
+}
+
+TEST_F(HudTest, MarkersEmptyRefillAndGrowUpToALimit) {
+    StartMatch();
+    match->SetPlaysLeft(1);
+    EXPECT_EQ(PlayPips(), "#..");
+    match->SetPlaysLeft(3);
+    EXPECT_EQ(PlayPips(), "###");
+    match->SetPlaysLeft(4);
+    EXPECT_EQ(PlayPips(), "####");
+    const auto pips = At<Transform>("PlayPips")->Children();
+    EXPECT_NE(pips[3]->GetComponent<Image>()->GetColor(), pips[2]->GetComponent<Image>()->GetColor());
+
+    match->SetPlaysLeft(150);
+    EXPECT_EQ(PlayPips().size(), 100u);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Creating an excessive number of action trackers: 150"), 1);
+}
+
+TEST_F(HudTest, EachBlowThrowsUpItsNumberWhichThenGoesAway) {
+    StartMatch();
+    match->SetPlaysLeft(1);
+    SetHand("5C");
+    Select("5C");
+    match->PlaySelectedCards();
+    for (const auto& [place, number] : {std::pair("OverEnemy", "15"), std::pair("OverHero", "20")}) {
+        const Ref<Transform> spawner = At<Transform>(place);
+        ASSERT_TRUE(StepUntil([&] { return spawner->ChildCount() == 1; }));
+        EXPECT_EQ(spawner->GetComponentInChildren<Label>()->Text(), number);
+        EXPECT_TRUE(StepUntil([&] { return spawner->ChildCount() == 0; }, 3));
+    }
+}
+
+TEST_F(HudTest, TheGameOverScreenSumsUpTheRun) {
+    StartMatch();
+    game->BaseScore = 1000;
+    PlayHand("5C 5H");
+    game->SetHealth(1);
+    match->SetPlaysLeft(0);
+    ASSERT_TRUE(StepUntil([] { return CanTap("GameOver/NewRun"); }));
+    EXPECT_EQ(TextAt("GameOver/Favourite/Value"), "Pair");
+    EXPECT_EQ(TextAt("GameOver/CardsPlayed/Value"), "2");
+    EXPECT_EQ(TextAt("GameOver/BestHit/Value"), "2,060");
+    EXPECT_EQ(TextAt("GameOver/BestHitEver/Value"), "2,060");
+}
+
+} // namespace
