@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Camera::Describe(Schema<Camera>& type) { type.Field("Background", &Camera::
 
 Ref<Camera> Camera::Main() {
     const Ref<Camera>& camera = Service<MainCamera>().camera;
-    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+    return camera && camera->IsActiveAndEnabled() ? camera : Scene::Find<Camera>();
 }
 
 void Camera::OnActivated() { Service<MainCamera>().camera = this; }

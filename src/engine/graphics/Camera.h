@@ -46,7 +46,7 @@ public:
     Color Background = Color::Black();
 
     static void Describe(Schema<Camera>& type);
-    /// The camera that was activated last, if it still is active.
+    /// The camera that was activated last if it still is active, and otherwise the first in the scene.
     static Ref<Camera> Main();
 
     /// The point of the plane z = 0 under a pixel.

@@ -25,7 +25,10 @@ void DescribeVector(Schema<Vector>& type) {
 void Inherit(TypeInfo& derived, const TypeInfo& base, std::ptrdiff_t offset) {
     Append(derived.fields, base.fields, offset);
     Append(derived.properties, base.properties, offset);
+    // In front, whenever they come: of two operations with one name, the later one is bound.
+    const std::ptrdiff_t own = std::ssize(derived.operations);
     Append(derived.operations, base.operations, offset);
+    std::ranges::rotate(derived.operations, derived.operations.begin() + own);
     derived.positional = base.positional;
 }
 

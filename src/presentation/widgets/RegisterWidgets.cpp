@@ -1,10 +1,13 @@
 #include "presentation/widgets/RegisterWidgets.h"
 
+#include "presentation/widgets/ScreenFader.h"
+#include "presentation/widgets/TemplateSpawner.h"
+#include "presentation/widgets/TextChangeAnimator.h"
 #include "presentation/widgets/UITextSpawner.h"
 #include "presentation/widgets/WarningManager.h"
 #include "presentation/widgets/WarningScreen.h"
 
 void RegisterWidgets(TypeRegistry& types) {
     types.Add<WarningManager, WarningScreen>();
-    types.Add<UITextSpawner>();
+    types.Add<UITextSpawner, TemplateSpawner, TemplateTextDisplay, ScreenFader, TextChangeAnimator>();
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// The components that only add motion.
+void RegisterVisualEffects(TypeRegistry& types);
