@@ -38,6 +38,7 @@ void HorizontalCardHolder::Describe(Schema<HorizontalCardHolder>& type) {
     type.Field("CanSelectCardsWithin", &Row::CanSelectCardsWithin);
     type.Field("DeselectOnRightMouse", &Row::DeselectOnRightMouse);
     type.Field("CardsWithinAreInteractable", &Row::CardsWithinAreInteractable);
+    type.Field("AlwaysUsesBigTooltip", &HorizontalCardHolder::AlwaysUsesBigTooltip);
     type.Field("OverrideTooltipPosition", &Row::OverrideTooltipPosition);
     type.Field("TooltipOffset", &Row::TooltipOffset);
     type.Field("CanSellCardsWithin", &Row::CanSellCardsWithin);

@@ -41,6 +41,8 @@ public:
     bool advancedSlotPlacement = false;
     /// A pile: cards that have arrived are no longer drawn or animated.
     bool StowsCards = false;
+    /// Its cards are explained in the shop's big tooltip, in the shop and out of it.
+    bool AlwaysUsesBigTooltip = false;
     bool OverrideTooltipPosition = false;
     Vec3 TooltipOffset{0, 3, 0};
 

@@ -72,7 +72,9 @@ void CardMovement::OnRemoved() {
 
 void CardMovement::Tick() {
     if (isDragging) FollowPointer();
-    if (selected) RefreshButtons();
+    if (!selected) return;
+    RefreshButtons();
+    ReclaimBigTooltip();
 }
 
 const HorizontalCardHolder* CardMovement::Holder() const {
@@ -152,11 +154,19 @@ void CardMovement::EndPackPurchase() {
 
 bool CardMovement::KeepsTooltip() const { return Holder() && Holder()->ShowTooltipWhileSelected(); }
 
-// Rows that open over the shop, such as a pack's or the deck viewer's, cover its tooltip.
+// Rows that open over the shop, such as the deck viewer's, cover its tooltip.
 bool CardMovement::UsesBigTooltip() const {
+    if (!mobileTooltipHandler || !mobileTooltipHandler->bigTooltip) return false;
+    if (Holder() && Holder()->AlwaysUsesBigTooltip) return true;
     const Ref<GameManager>& run = cardComponent->GameManager;
-    return run && run->IsInShop() && mobileTooltipHandler && mobileTooltipHandler->bigTooltip &&
+    return run && run->IsInShop() &&
            (!Holder() || Holder()->CanSellCardsWithin || cardComponent->CurrentHolder().Is<ShopCardHolder>());
+}
+
+// All cards share the big tooltip, and any of them hides it when the finger leaves.
+void CardMovement::ReclaimBigTooltip() {
+    if (KeepsTooltip() && UsesBigTooltip() && !mobileTooltipHandler->bigTooltip->GetEntity()->ActiveSelf())
+        ShowTooltip();
 }
 
 void CardMovement::ShowTooltip() {

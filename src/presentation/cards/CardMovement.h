@@ -96,6 +96,7 @@ private:
     const HorizontalCardHolder* Holder() const;
     bool KeepsTooltip() const;
     bool UsesBigTooltip() const;
+    void ReclaimBigTooltip();
     void SetHovering(bool value);
     void Unhover();
     void EndPackPurchase();

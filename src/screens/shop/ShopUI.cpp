@@ -12,8 +12,6 @@
 #include "presentation/widgets/WarningManager.h"
 #include "run/GameManager.h"
 #include "screens/packs/BoosterPackUI.h"
-#include "screens/tooltips/MobileTooltipHandler.h"
-#include "screens/tooltips/Tooltip.h"
 #include "utilities/UIUtils.h"
 
 void ShopUI::Describe(Schema<ShopUI>& type) {
@@ -60,7 +58,6 @@ void ShopUI::OnCreated() {
 }
 
 void ShopUI::OnStarted() {
-    tooltipHandler = MobileTooltipHandler::Find();
     sellButton->OnClick.Add(this, &ShopUI::SellSelectedCards);
     rerollButton->OnClick.Add(this, &ShopUI::Reroll);
     buyButton->OnClick.Add(this, &ShopUI::OnBuyPressed);
@@ -76,9 +73,7 @@ void ShopUI::OnDeactivated() {
 }
 
 void ShopUI::Tick() {
-    if (!gameManager->IsInShop()) return;
-    if (CurrentMeans() != shownMeans) RefreshUI();
-    KeepSelectionExplained();
+    if (gameManager->IsInShop() && CurrentMeans() != shownMeans) RefreshUI();
 }
 
 void ShopUI::Show(std::function<void()> onClose, bool generateItems) {
@@ -150,11 +145,3 @@ void ShopUI::DeselectOtherCards(Ref<Card> selectedCard, bool selected) {
 }
 
 void ShopUI::RefreshOnSelect(Ref<Card>, bool) { RefreshUI(); }
-
-// All cards share the big tooltip, and any of them hides it when the finger leaves.
-void ShopUI::KeepSelectionExplained() const {
-    if (!tooltipHandler || tooltipHandler->bigTooltip->GetEntity()->ActiveSelf()) return;
-    const CardList selected =
-        BoosterPackUI->IsShown() ? BoosterPackUI->cardHolder->GetSelectedCards() : SelectedOffers();
-    if (!selected.empty()) selected.back()->Movement->ShowTooltip();
-}

@@ -17,7 +17,6 @@ class CardDefinitionList;
 class EnhancementSettings;
 class GameManager;
 class Label;
-class MobileTooltipHandler;
 class ShopCardHolder;
 class WarningManager;
 
@@ -109,11 +108,9 @@ private:
     Means CurrentMeans() const;
     void OnBuyPressed();
     void WatchPack(Ref<Card> pack);
-    void RestockTornPack(const Ref<Card>& pack);
     void EnableButtons(bool enable);
     void DeselectOtherCards(Ref<Card> selectedCard, bool selected);
     void RefreshOnSelect(Ref<Card> card, bool isSelected);
-    void KeepSelectionExplained() const;
 
     Ref<GameManager> gameManager;
     Ref<Label> rerollCost;
@@ -128,7 +125,6 @@ private:
     Ref<CanvasGroup> offersGroup;
     Ref<Animator> animator;
     Ref<WarningManager> warningManager;
-    Ref<MobileTooltipHandler> tooltipHandler;
     Ref<AudioClip> buySound;
     Ref<AudioClip> sellSound;
     LocalizedString notEnoughMoneyText;

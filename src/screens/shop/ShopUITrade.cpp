@@ -11,7 +11,6 @@
 #include "cards/holders/ShopCardHolder.h"
 #include "cards/modifiers/CardModifier.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "presentation/cards/CardMovement.h"
 #include "presentation/widgets/WarningManager.h"
@@ -125,14 +124,9 @@ void ShopUI::WatchPack(Ref<Card> pack) {
     if (!pack->Movement->BuyButton) return;
     pack->Movement->BuyButton->OnClick.Add(this, [this, pack] {
         tearingPack = pack;
+        pack->Movement->Deselect();
         EnableButtons(false);
     });
-}
-
-void ShopUI::RestockTornPack(const Ref<Card>& pack) {
-    boosterPacksHolder->AddCard(gameManager->CopyCard(pack));
-    boosterPacksHolder->RemoveCard(pack);
-    Destroy(pack->GetEntity());
 }
 
 void ShopUI::BuySelectedCards() {
@@ -145,7 +139,6 @@ void ShopUI::BuyCard(Ref<Card> card) {
     if (card != tearingPack) return RefreshUI();
 
     tearingPack = nullptr;
-    if (IsOnOffer(card)) RestockTornPack(card);
     EnableButtons(true);
 }
 

@@ -59,12 +59,16 @@ void Tooltip::SetCard(const Ref<Card>& card) {
     ShowPicture(card->Visual->FrontImage->GetSprite(), background.Enabled() ? background.GetSprite() : nullptr);
 
     DestroySpawned();
-    ShowTagNote({});
+    Ref<ITooltipTag> noted;
     for (const Ref<ITooltipTag>& tag : card->GetTooltipTags()) {
         AddChip(*tag);
+        if (!IsDescribed(tag)) continue;
+        // The shared note holds only the last tag, so those that it gives up are explained beside it.
         if (ExplainsEveryTag) AddSubTooltip(tag);
-        if (IsDescribed(tag)) ShowTagNote(tag);
+        else if (noted) AddSubTooltip(noted);
+        noted = tag;
     }
+    ShowTagNote(noted);
     AddAdditionalSubTooltips(card->CardDefinition());
 }
 

@@ -1,0 +1,196 @@
+#include "cards/blinds/Ability.h"
+#include "cards/definitions/DifficultyDefinition.h"
+#include "engine/core/Random.h"
+#include "screens/ShopFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using ShopTest = ShopFixture;
+
+TEST_F(ShopTest, PricesRoundHalfToEvenAndNeverFallBelowOne) {
+    OpenShop();
+    const Ref<Card> card = Offer("JokerA");
+    struct Case {
+        int cost;
+        float multiplier;
+        int price, sale;
+    };
+    for (const Case c :
+         {Case{0, 1, 1, 1}, {5, 1, 5, 2}, {5, 0.5f, 2, 1}, {7, 0.5f, 4, 2}, {3, 0.5f, 2, 1}, {9, 0, 1, 1}}) {
+        card->SetBaseCost(c.cost);
+        shop->SetCostMultiplier(c.multiplier);
+        EXPECT_EQ(shop->GetBuyCost(card), c.price) << c.cost << " x " << c.multiplier;
+        EXPECT_EQ(shop->GetSellCost(card), c.sale) << c.cost << " x " << c.multiplier;
+    }
+}
+
+TEST_F(ShopTest, TheDifficultyPricesEachKindByItsOwnModifier) {
+    OpenShop();
+    DifficultyDefinition& difficulty = *game->Difficulty();
+    difficulty.JokerShopCostModifier = {1, 2};
+    difficulty.BoosterShopCostModifier = {3, 1};
+    difficulty.ConsumableShopCostModifier = {0, 1.5f};
+    difficulty.PlayingCardCostModifier = {10, 1};
+    for (const auto& [name, price] : {std::pair{"JokerC", 10}, {"PickOne", 7}, {"KeptTonic", 9}, {"FirstBoon", 13}})
+        EXPECT_EQ(shop->GetBuyCost(Offer(name)), price) << name;
+}
+
+TEST_F(ShopTest, ATapExplainsAnOfferAndWhyItCannotBeBought) {
+    OpenShop();
+    game->SetMoney(3);
+    const Ref<Card> other = Offer("JokerB");
+    const Ref<Card> joker = Offer("JokerA");
+    Tap(other->GetEntity());
+    Tap(joker->GetEntity());
+    Hold(other->GetEntity(), 0.5);
+    Step(2);
+    EXPECT_THAT(shop->SelectedOffers(), ElementsAre(joker));
+    EXPECT_TRUE(Scene::FindByPath("OfferTooltip")->ActiveInHierarchy());
+    EXPECT_THAT(TextAt("OfferTooltip/Description"), HasSubstr("Does nothing."));
+    EXPECT_THAT(TextAt("ShopScreen/Refusal"), HasSubstr("$2"));
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
+
+    game->AllowedDebt = 2;
+    Step(2);
+    EXPECT_EQ(TextAt("ShopScreen/Refusal"), "");
+    Tap("ShopScreen/Details/Buy");
+    EXPECT_EQ(game->Money(), -2);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerA"));
+    EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersPurchased), 1);
+
+    shop->BuyCard(other);
+    EXPECT_EQ(TakeLog(LogLevel::Error, "Not enough money to buy JokerB. Cost: 8, Money: 0"), 1);
+    EXPECT_EQ(game->Money(), -2);
+}
+
+TEST_F(ShopTest, WhatDoesNotFitIsRefusedAndNothingChanges) {
+    OpenShop();
+    game->JokerHolder->SetMaxCardsBase(1);
+    game->ConsumableCardHolder->SetMaxCardsBase(0);
+    const Ref<Card> first = Offer("JokerA");
+    const Ref<Card> second = Offer("JokerC");
+    EXPECT_TRUE(shop->CheckCostAndSlots({first}, false));
+    EXPECT_FALSE(shop->CheckCostAndSlots({first, second}, false));
+
+    shop->BuyCard(first);
+    shop->BuyCard(second);
+    shop->BuyCard(Offer("KeptTonic"));
+    EXPECT_EQ(game->Money(), 15);
+    EXPECT_EQ(game->Stats().GetStat(RunIntStats::CardsPurchased), 1);
+    EXPECT_THAT(NamesIn(shop->cardsForSaleHolder), ElementsAre("JokerC", "KeptTonic"));
+
+    Modify(second, "Roomy");
+    shop->BuyCard(second);
+    EXPECT_EQ(game->JokerHolder->Count(), 2);
+    game->SetHealth(50);
+    shop->BuyCard(Offer("QuickTonic"));
+    EXPECT_EQ(game->Health, 55);
+}
+
+TEST_F(ShopTest, ACardIsPaidForOnce) {
+    OpenShop();
+    for (const auto& [name, price] : {std::pair{"JokerA", 5}, {"QuickTonic", 2}, {"FirstBoon", 3}, {"PickOne", 4}}) {
+        game->SetMoney(20);
+        const Ref<Card> card = Offer(name);
+        shop->BuyCard(card);
+        shop->BuyCard(card);
+        EXPECT_EQ(game->Money(), 20 - price) << name;
+    }
+}
+
+TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
+    OpenShop();
+    const CardList owned{Give("JokerA"), Give("JokerB"), Give("JokerC"), Give("KeptTonic")};
+    Modify(owned[2], "Bound");
+    for (const Ref<Card>& card : owned) card->Movement->Select();
+    shop->RefreshUI();
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "6 Sell");
+
+    Tap("ShopScreen/Details/Sell");
+    shop->SellCard(owned[0]);
+    shop->SellCard(owned[2]);
+    StepSeconds(3);
+    EXPECT_EQ(game->Money(), 26);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerC"));
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 1);
+    EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersSold), 2);
+}
+
+TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {
+    OpenShop();
+    for (int seed = 1; seed <= 8; ++seed) {
+        Random::SeedAll(seed);
+        Random replay = Random::Global();
+        std::vector<std::string> cards{"JokerA", "JokerB", "JokerC", "TwoOfClubs", "AceOfClubs"};
+        for (int count = 5; count > 1; --count) std::swap(cards[replay.Range(0, count)], cards[count - 1]);
+        cards.resize(3);
+        const auto drawBoth = [&](std::string a, std::string b) {
+            const bool inOrder = replay.Value() <= 0.5f;
+            replay.Value();
+            return inOrder ? std::vector{a, b} : std::vector{b, a};
+        };
+
+        game->Ante = seed;
+        shop->GenerateShopItems();
+        EXPECT_EQ(NamesIn(shop->cardsForSaleHolder), cards);
+        EXPECT_EQ(NamesIn(shop->boosterPacksHolder), drawBoth("PickOne", "PickTwo"));
+        EXPECT_EQ(NamesIn(shop->consumablesSaleHolder), drawBoth("KeptTonic", "QuickTonic"));
+        EXPECT_THAT(NamesIn(shop->blessingHolder), ElementsAre(replay.Value() <= 0.5f ? "FirstBoon" : "SecondBoon"));
+        EXPECT_EQ(Random::Global().GetState(), replay.GetState());
+    }
+}
+
+TEST_F(ShopTest, RerollsGrowDearerWithinAVisitAndKeepTheBlessing) {
+    OpenShop();
+    shop->GenerateShopItems();
+    const Ref<Card> blessing = shop->blessingHolder->Cards().at(0);
+    const Ref<Card> offer = shop->cardsForSaleHolder->Cards().at(0);
+    for (const int left : {16, 11, 5}) {
+        Tap("ShopScreen/Reroll");
+        EXPECT_EQ(game->Money(), left);
+    }
+    EXPECT_FALSE(CanTap("ShopScreen/Reroll"));
+    EXPECT_FALSE(offer);
+    EXPECT_THAT(shop->blessingHolder->Cards(), ElementsAre(blessing));
+
+    Tap("ShopScreen/NextBlind");
+    EXPECT_FALSE(game->IsInShop());
+    game->ShowShop();
+    EXPECT_EQ(TextAt("ShopScreen/Reroll/Caption"), "4 Reroll");
+}
+
+TEST_F(ShopTest, EmptyPoolsLeaveTheirRowsShort) {
+    OpenShop();
+    Give("FirstBoon");
+    Give("SecondBoon");
+    shop->ShopCardCount = shop->BoosterPackCount = shop->ConsumableCount = 9;
+    shop->GenerateShopItems();
+    EXPECT_EQ(shop->cardsForSaleHolder->Count(), 5);
+    EXPECT_EQ(shop->boosterPacksHolder->Count(), 2);
+    EXPECT_THAT(shop->blessingHolder->Cards(), IsEmpty());
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "No booster pack definitions available to choose from"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "No consumable definitions available to choose from"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Error, "Failed to generate blessing: "), 1);
+}
+
+TEST_F(ShopTest, SkipAbilitiesShapeOneStockAndADiscountEndsWithThePurchase) {
+    OpenShop(R"(
+HalfPrice: !ShopOnlyModifier {Id: 9102, CostModifier: {multiplier: 0.5}}
+Sale: !ModifyShopCostAbility {Id: 9100, CostModifier: HalfPrice}
+Extra: !AddToJokerShopAbility {Id: 9101, Modifiers: [Roomy]}
+)");
+    Give("JokerA");
+    Give("JokerC");
+    game->ActiveAbilities = {Named<Ability>("Sale"), Named<Ability>("Extra")};
+    shop->GenerateShopItems();
+    EXPECT_THAT(game->ActiveAbilities, IsEmpty());
+    EXPECT_EQ(shop->cardsForSaleHolder->Count(), 3);
+    const Ref<Card> extra = shop->cardsForSaleHolder->Cards().at(0);
+    EXPECT_EQ(extra->GetCardLimitModification(), 1);
+
+    shop->BuyCard(extra);
+    EXPECT_EQ(game->Money(), 16);
+    EXPECT_EQ(shop->GetBuyCost(extra), 8);
+}
