@@ -1,3 +1,5 @@
+#include "cards/blinds/Blind.h"
+#include "cards/definitions/DeckDefinition.h"
 #include "engine/particles/ParticleSystem.h"
 #include "screens/rewards/CoinsScreenEffect.h"
 #include "screens/rewards/MatchRewardsEntry.h"
@@ -60,4 +62,15 @@ TEST_F(RewardsScreenTest, AMissingLineGetsNoCoinBurstAndThePulseEndsWhereItBegan
     StepSeconds(1);
     EXPECT_EQ(purse->GetTransform()->LocalScale(), Vec3(1));
     EXPECT_EQ(purse->GetColor(), restColor);
+}
+
+TEST_F(RewardsScreenTest, ADungeonRunAlsoShowsThePointsThatItEarns) {
+    LaunchRules();
+    Named<Blind>("RulesBlind")->DungeonPointsReward = 2;
+    game->StartDungeonMode({}, Named<DeckDefinition>("RulesDeck"), 0);
+    StartMatch();
+    WinMatch();
+    ASSERT_TRUE(StepUntil([] { return CanTap("RewardsScreen/Continue"); }));
+    EXPECT_TRUE(Scene::FindByPath("RewardsScreen/DungeonPoints")->ActiveInHierarchy());
+    EXPECT_EQ(At<Label>("RewardsScreen/DungeonPoints/Amount")->Text(), "2");
 }
