@@ -7,6 +7,7 @@
 #include "cards/hands/HandCriteria.h"
 #include "cards/holders/HorizontalCardHolder.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "run/GameManager.h"
 #include "utilities/Extensions.h"

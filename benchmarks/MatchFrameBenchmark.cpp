@@ -44,6 +44,7 @@ void MatchFrame(benchmark::State& state) {
         KeepPlaying(*game->MatchManager);
         app.Step(frameTime);
     }
+    state.counters["hands"] = game->MatchManager->TotalPlays;
     if (!game->MatchManager->IsInMatch()) state.SkipWithError("The match ended");
 }
 

@@ -1,4 +1,5 @@
 #include "cards/definitions/ConsumableCardDefinition.h"
+#include "engine/core/Random.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "presentation/cards/CardMovement.h"
@@ -11,6 +12,7 @@ Hex: !DisableScoringForCardModifier {Id: 9100, RemoveAtMatchEnd: true}
 Mask: !FaceCard {Id: 9101, RemoveAtMatchEnd: true}
 Heirloom: !GameEffectInHand {Id: 9102, onAfterMatch: [!AddCoin {coinAmount: 7}, !DestroyCard {}]}
 Refund: !TriggerGameEffects {Id: 9103, onDiscard: [!AddCoin {coinAmount: 2}, !DestroyCard {}]}
+Fickle: !TriggerGameEffects {Id: 9104, onScored: [!DestroyCard {chance: 0.5}]}
 Idler: !JokerDefinition {Id: 9100}
 Stamina: !JokerDefinition
   Id: 9101
@@ -169,6 +171,25 @@ TEST_F(TurnLoopTest, CardsDestroyedByADiscardOrByTheWinAreGoneWhenPlayGoesOn) {
     Play("3C");
     EXPECT_EQ(match->Deck()->Count(), 50);
     EXPECT_EQ(game->Money(), money + 9);
+}
+
+TEST_F(TurnLoopTest, OneSeedGivesOneCourseOfPlayAtAnyGameSpeed) {
+    std::vector<std::pair<double, Random::State>> outcomes;
+    for (const float speed : {0.5f, 4.0f}) {
+        RelaunchRules();
+        Random::SeedAll(7);
+        Time::SetScale(speed);
+        StartMatch();
+        for (const Ref<Card>& card : game->OwnedDeck) Modify(card, "Fickle");
+        for (int hand = 0; hand < 11; ++hand) {
+            game->SetHealth(100);
+            for (const Ref<Card>& card : CardList(match->Hand()->Cards())) card->Movement->Select();
+            match->PlaySelectedCards();
+            Settle();
+        }
+        outcomes.emplace_back(match->enemyCurrentHealth, Random::Global().GetState());
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
 TEST_F(TurnLoopTest, ABlindWithoutAFighterIsReportedAndCanStillBeFought) {

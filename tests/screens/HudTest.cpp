@@ -84,6 +84,9 @@ TEST_F(HudTest, TheGameOverScreenSumsUpTheRun) {
     ASSERT_TRUE(StepUntil([] { return CanTap("GameOver/NewRun"); }));
     EXPECT_EQ(TextAt("GameOver/Favourite/Value"), "Pair");
     EXPECT_EQ(TextAt("GameOver/CardsPlayed/Value"), "2");
+    EXPECT_EQ(TextAt("GameOver/JokersHeld/Value"), "0/5");
+    EXPECT_EQ(TextAt("GameOver/Victor/Left"), "997,940");
+    EXPECT_FLOAT_EQ(At<Image>("GameOver/Victor/Fill")->FillAmount(), 0.99794f);
     EXPECT_EQ(TextAt("GameOver/BestHit/Value"), "2,060");
     EXPECT_EQ(TextAt("GameOver/BestHitEver/Value"), "2,060");
 }
