@@ -79,6 +79,23 @@ TEST_F(CardTest, ScoresItsValueThenItsFlatMultiplierThenItsFactor) {
     EXPECT_EQ(PlayHand("QH"), 10);
 }
 
+TEST_F(CardTest, ALayerShowsItsLatestOverlayAndACopyLooksTheSame) {
+    Start(R"(
+Under: !CardModifier {Id: 9110, Priority: 1, Visual: !CustomLayer {layerIndex: 1, Image: faces/2C}}
+Over: !CardModifier {Id: 9111, Visual: !CustomLayer {layerIndex: 1, Image: faces/3C}})");
+    const Ref<Card> card = Make("KH")[0];
+    const Image& layer = *card->Visual->CustomLayers[1];
+    Modify(card, "Under");
+    Modify(card, "Over");
+    EXPECT_EQ(layer.GetSprite(), Named<Sprite>("faces/3C"));
+    EXPECT_EQ(game->CopyCard(card)->Visual->CustomLayers[1]->GetSprite(), layer.GetSprite());
+
+    card->RemoveModifier(Named<CardModifier>("Over"));
+    EXPECT_EQ(layer.GetSprite(), Named<Sprite>("faces/2C"));
+    card->RemoveModifier(Named<CardModifier>("Under"));
+    EXPECT_FALSE(layer.Enabled());
+}
+
 TEST_F(CardTest, ADisplayCardWorksWithoutARun) {
     LaunchRules(Modifiers);
     const Ref<Card> card = Instantiate(Named<Card>("Card"), Scene::FindByPath("Stage")->GetTransform());

@@ -1,8 +1,10 @@
 #include "CardsTest.h"
+#include "cards/holders/ShopCardHolder.h"
 #include "engine/graphics/Material.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "screens/shop/ShopUI.h"
 #include "screens/tooltips/TagTooltip.h"
 #include "screens/tooltips/Tooltip.h"
 
@@ -139,6 +141,28 @@ TEST_F(CardTouchTest, TheHandFansAndItsMaterialsFollowTheTilt) {
     EXPECT_LT(tilt, -4);
     EXPECT_NEAR(hand[5]->Visual->FrontImage->GetMaterial()->GetVector("_Rotation").y, tilt / 40, 0.01);
     EXPECT_NE(hand[5]->Visual->FrontImage->GetMaterial(), hand[4]->Visual->FrontImage->GetMaterial());
+}
+
+TEST_F(CardTouchTest, APackThatCouldNotBePaidForAfterAllIsWholeAgain) {
+    WinMatch();
+    StepSeconds(6);
+    game->SetMoney(50);
+    game->OnRewardsContinue();
+    StepSeconds(1);
+    const Ref<Card> pack = game->ShopUI->boosterPacksHolder->Cards().at(0);
+    const Ref<Image> face = pack->Visual->FrontImage;
+    Tap(pack->GetEntity());
+    pack->Movement->BuyButton->OnClick.Invoke();
+    StepSeconds(0.7);
+    EXPECT_EQ(face->GetMaterial()->GetFloat("_Torn"), 1);
+    EXPECT_NEAR(glm::length(face->GetTransform()->Position()), 0, 0.01);
+    EXPECT_EQ(game->Money(), 50);
+
+    game->SetMoney(0);
+    StepSeconds(0.2);
+    EXPECT_EQ(TakeLog(LogLevel::Error, "Not enough money"), 1);
+    EXPECT_EQ(face->GetMaterial()->GetFloat("_Torn"), 0);
+    EXPECT_TRUE(face->GetTransform()->IsChildOf(*pack->GetTransform()));
 }
 
 } // namespace

@@ -47,8 +47,8 @@ Routine BoosterPackTear::FlyAndTear() {
         picture->SetLocalPosition(Lerp(startPos, targetPos, t));
         picture->SetLocalScale(Lerp(Vec3(1), targetScale, t));
     };
-    for (float elapsed = 0; elapsed < moveDuration; elapsed += Time::Delta()) {
-        fly(elapsed / moveDuration);
+    for (float moveElapsedTime = 0; moveElapsedTime < moveDuration; moveElapsedTime += Time::Delta()) {
+        fly(moveElapsedTime / moveDuration);
         co_await NextFrame();
     }
     fly(1);
@@ -57,8 +57,8 @@ Routine BoosterPackTear::FlyAndTear() {
         openEffect->GetEntity()->SetActive(true);
         openEffect->Play();
     }
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        runtimeMaterial->SetFloat("_Torn", Lerp(startValue, endValue, elapsed / duration));
+    for (float elapsedTime = 0; elapsedTime < duration; elapsedTime += Time::Delta()) {
+        runtimeMaterial->SetFloat("_Torn", Lerp(startValue, endValue, elapsedTime / duration));
         co_await NextFrame();
     }
     runtimeMaterial->SetFloat("_Torn", 1);

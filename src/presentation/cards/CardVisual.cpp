@@ -152,7 +152,7 @@ void CardVisual::LateTick() {
 
     const Fan fan = FanIn(holder);
     const float selectionLift = cardMovement->selected ? selectionOffset * (holder ? holder->SelectionLift : 1) : 0;
-    const bool arrived = Follow((cardMovement->isDragging ? 0 : fan.lift) + selectionLift);
+    const bool arrived = Follow((cardMovement->isDragging ? 0 : fan.curveYOffset) + selectionLift);
     FollowSize();
     Tilt(holder, fan);
     if (inPile && arrived) SetStowed(true);
@@ -170,19 +170,20 @@ CardVisual::Fan CardVisual::FanIn(const HorizontalCardHolder* holder) const {
     if (siblings < curve.ignoreForCardCountBelow) return {.active = true};
 
     const float place = cardMovement->NormalizedPosition();
-    return {.active = true,
-            .lift = curve.positioning.Evaluate(place) * curve.positioningInfluence * static_cast<float>(siblings),
-            .angle = curve.rotation.Evaluate(place) * curve.rotationInfluence * static_cast<float>(siblings)};
+    return {
+        .active = true,
+        .curveYOffset = curve.positioning.Evaluate(place) * curve.positioningInfluence * static_cast<float>(siblings),
+        .curveRotationOffset = curve.rotation.Evaluate(place) * curve.rotationInfluence * static_cast<float>(siblings)};
 }
 
 bool CardVisual::Follow(float lift) {
     const Vec3 target = cardTransform->Position() + Vec3(0, lift, 0);
     const Vec3 delta = target - lastPosition;
     if (glm::dot(delta, delta) < SnapSquaredDistance) {
-        if (sway != 0 || lastRotation != Vec3(0)) myTransform->SetLocalEulerAngles(Vec3(0));
+        if (rotationDelta != 0 || lastRotation != Vec3(0)) myTransform->SetLocalEulerAngles(Vec3(0));
         if (Differs(myTransform->Position(), target)) myTransform->SetPosition(target);
         movementDelta = lastRotation = Vec3(0);
-        sway = 0;
+        rotationDelta = 0;
         lastPosition = target;
         return true;
     }
@@ -190,9 +191,11 @@ bool CardVisual::Follow(float lift) {
     const bool dragged = cardMovement->isDragging;
     lastPosition += delta * StepAt(dragged ? followSpeed : returnSpeed);
     movementDelta = Lerp(movementDelta, delta, StepAt(MotionSmoothing));
-    sway = Lerp(sway, dragged ? movementDelta.x * rotationAmount : delta.x * -rotationAmount, StepAt(rotationSpeed));
+    rotationDelta = Lerp(rotationDelta, dragged ? movementDelta.x * rotationAmount : delta.x * -rotationAmount,
+                         StepAt(rotationSpeed));
     myTransform->SetPosition(lastPosition);
-    myTransform->SetLocalEulerAngles({lastRotation.x, lastRotation.y, Clamp(sway, -GreatestSway, GreatestSway)});
+    myTransform->SetLocalEulerAngles(
+        {lastRotation.x, lastRotation.y, Clamp(rotationDelta, -GreatestSway, GreatestSway)});
     return false;
 }
 
@@ -218,7 +221,8 @@ void CardVisual::Tilt(const HorizontalCardHolder* holder, const Fan& fan) {
             manual = Vec2(-offset.y, offset.x) * manualTiltAmount;
         }
 
-        const Vec3 target(manual + twirl * autoTiltAmount, cardMovement->isDragging ? tiltAngles.z : fan.angle);
+        const Vec3 target(manual + twirl * autoTiltAmount,
+                          cardMovement->isDragging ? tiltAngles.z : fan.curveRotationOffset);
         const Vec3 step(StepAt(tiltSpeed), StepAt(tiltSpeed), StepAt(tiltSpeed * 0.5f));
         for (int axis = 0; axis < 3; ++axis)
             angles[axis] = tiltAngles[axis] + DeltaAngle(tiltAngles[axis], target[axis]) * step[axis];

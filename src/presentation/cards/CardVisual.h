@@ -52,8 +52,8 @@ private:
     /// Where the row's curve puts the card.
     struct Fan {
         bool active = false;
-        float lift = 0;
-        float angle = 0;
+        float curveYOffset = 0;
+        float curveRotationOffset = 0;
     };
 
     void OnCreated() override;
@@ -116,7 +116,8 @@ private:
     Vec3 movementDelta{0};
     Vec3 tiltAngles{0};
     Vec2 shadowDistance{0};
-    float sway = 0;
+    /// The sway, in degrees.
+    float rotationDelta = 0;
     /// The world scale that it is drawn at; 0 until it has been shown.
     float size = 0;
     float manualTiltDefault = 0;
