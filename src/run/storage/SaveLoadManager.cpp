@@ -25,6 +25,15 @@ private:
 
 std::string BackupPath(const std::string& path, int age) { return Format("{0}{1}{2}", path, BackupSuffix, age); }
 
+/// Tries twice, so that one hiccup of the disk does not get a good file taken for a damaged one.
+std::string ReadPatiently(FileSystem& files, const std::string& path) {
+    try {
+        return files.Read(path);
+    } catch (const FileError&) {
+        return files.Read(path);
+    }
+}
+
 /// The file itself is copied and not moved, so that there is no moment without it.
 void RotateBackups(FileSystem& files, const std::string& path) {
     if (files.Exists(BackupPath(path, 0)))
@@ -38,7 +47,7 @@ std::optional<std::string> ReadNewestBackup(FileSystem& files, const std::string
     for (int age = 0; age < BackupCount; ++age) {
         if (!files.Exists(BackupPath(path, age))) continue;
         try {
-            std::string text = files.Read(BackupPath(path, age));
+            std::string text = ReadPatiently(files, BackupPath(path, age));
             parse(text);
             return text;
         } catch (const std::exception& failure) {
@@ -119,7 +128,7 @@ void SaveLoadManager::Read(const std::string& name, const std::string& typeName,
             return;
         }
         Log::Info("Load from: {0}", path);
-        parse(files.Read(path));
+        parse(ReadPatiently(files, path));
     } catch (const std::exception& failure) {
         Log::Error("Cannot read {0}: {1}", path, failure.what());
         if (onFailure == OnFailure::Throw) throw std::runtime_error("Failed to load");

@@ -1,0 +1,108 @@
+#include "screens/notifications/NotificationUI.h"
+
+#include "cards/definitions/CardDefinition.h"
+#include "cards/definitions/DeckDefinition.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Label.h"
+#include "presentation/widgets/UITextSpawner.h"
+#include "run/progression/PlayerDataManager.h"
+#include "screens/notifications/UIRequirementsLock.h"
+#include "support/game/RulesTest.h"
+
+namespace {
+
+constexpr const char* Things = R"(
+First: !JokerDefinition {Id: 9100, oldName: First}
+Second: !JokerDefinition {Id: 9101, oldName: Second}
+Gate: !Template
+  UIRequirementsLock:
+    Requirements: [!DeckDifficultyBeaten {deck: RulesDeck, minBeatenDifficulty: 1}]
+    testInUpdate: true
+SpawnedHint: !Template {Active: false, Rect: {}, Label: {}}
+HintSource: !Template
+  Transform: {Position: [2, 1]}
+  UITextSpawner: {textTemplate: !Template SpawnedHint, targetTransform: self, offset: [0, 30], localizedText: menu.back}
+)";
+
+class NotificationsTest : public RulesTest {
+protected:
+    NotificationsTest() { LaunchRules(Things); }
+
+    void UnlockBothInARun() {
+        StartRun();
+        for (const char* name : {"First", "Second"})
+            PlayerDataManager::Instance()->UnlockCard(Named<CardDefinition>(name));
+    }
+
+    /// Taps through the notices, and gives the names that they showed.
+    std::string ReadNotices() {
+        std::string names;
+        for (StepSeconds(1); NotificationUI::Instance()->IsShown() && names.size() < 50; StepSeconds(1)) {
+            names += At<Label>("Notice/CardName")->Text() + ";";
+            Tap("Notice/Next");
+        }
+        return names;
+    }
+};
+
+TEST_F(NotificationsTest, UnlocksWaitForTheMainMenuAndShowOnceEach) {
+    UnlockBothInARun();
+    game->OnGameOver();
+    EXPECT_EQ(ReadNotices(), "");
+    game->ReloadScene();
+    EXPECT_EQ(ReadNotices(), "First;Second;");
+    EXPECT_EQ(Preferences::GetString("UnlockQueue", "unset"), "");
+}
+
+TEST_F(NotificationsTest, TheQueueOutlastsALaunchAndSkipsWhatIsNoCard) {
+    UnlockBothInARun();
+    EXPECT_EQ(Preferences::GetString("UnlockQueue"), "9100,9101");
+    Preferences::SetString("UnlockQueue", "9101,,x,0x,7777,99999999999,9100");
+    RelaunchRules();
+    EXPECT_EQ(ReadNotices(), "Second;First;");
+}
+
+TEST_F(NotificationsTest, ALockSpeaksOnlyWhenItChangesAndIsNewOnlyOnce) {
+    std::string events;
+    const auto placeLock = [&] {
+        const Ref<Entity> holder = Entity::Create("Holder");
+        holder->SetActive(false);
+        const auto lock = Instantiate(Named<UIRequirementsLock>("Gate"), holder->GetTransform());
+        lock->GetEntity()->SetObjectName("Gate");
+        lock->Locked.Add(lock, [&] { events += "locked;"; });
+        lock->Unlocked.Add(lock, [&] { events += "open;"; });
+        lock->FirstUnlocked.Add(lock, [&] { events += "new;"; });
+        holder->SetActive(true);
+        Step(3);
+    };
+    placeLock();
+    for (const int difficulty : {0, 1, 2}) {
+        PlayerDataManager::Profile().SetHighestBeatenDifficulty(Named<DeckDefinition>("RulesDeck"), difficulty);
+        Step(3);
+    }
+    EXPECT_EQ(Preferences::GetInt("UIRequirementsLock_Scene_Gate_FirstUnlocked"), 1);
+    RelaunchRules();
+    placeLock();
+    EXPECT_EQ(events, "locked;open;new;open;");
+}
+
+TEST_F(NotificationsTest, ASpawnerKeepsOneTextOverItsTarget) {
+    const auto spawner = Instantiate(Named<UITextSpawner>("HintSource"));
+    const Ref<Transform> canvas = Scene::FindWithTag("UICanvas")->GetTransform();
+    const int before = canvas->ChildCount();
+    spawner->SpawnText();
+    spawner->SpawnText();
+    ASSERT_EQ(canvas->ChildCount(), before + 1);
+    const Ref<Transform> text = canvas->GetChild(before);
+    EXPECT_EQ(text->GetComponentInChildren<Label>()->Text(), "Back");
+    EXPECT_NEAR(text->Position().x, 2, 0.01);
+    EXPECT_NEAR(text->Position().y, 1.3, 0.01);
+
+    spawner->DestroyText();
+    spawner->SpawnText();
+    Step();
+    EXPECT_FALSE(text);
+    EXPECT_EQ(canvas->ChildCount(), before + 1);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "screens/setup/DeckSelectMenu.h"
+
+#include "cards/definitions/DeckDefinition.h"
+#include "cards/definitions/DungeonModePerk.h"
+#include "engine/platform/Input.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "run/progression/PlayerDataManager.h"
+#include "screens/setup/DungeonPerkUIEntry.h"
+#include "support/game/RulesTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* Decks = R"(
+Harsh: !DifficultyDefinition {oldName: Harsh, HealthModifier: 0.5, attacksDisplayed: 5}
+Proven: !DeckDefinition
+  <<: &deck {initialHandScorings: RulesHands, DeckSelectionTemplate: DeckEntry, HP: 25}
+  Id: 9100
+  Difficulties: [RulesDifficulty, RulesDifficulty, Harsh, Harsh]
+Untried: !DeckDefinition {<<: *deck, Id: 9101, Difficulties: [RulesDifficulty, Harsh, Harsh]}
+)";
+
+class SetupScreensTest : public RulesTest {
+protected:
+    SetupScreensTest() { LaunchRules(Decks); }
+
+    /// `Proven` has won at difficulty 1, and `Untried` never.
+    void OpenDeckSelect() {
+        PlayerDataManager::Profile().SetHighestBeatenDifficulty(Named<DeckDefinition>("Proven"), 1);
+        game->DeckSelectMenu->decks = {Named<DeckDefinition>("Proven"), Named<DeckDefinition>("Untried")};
+        Tap("TitleScreen/NewRun");
+        StepSeconds(1);
+        proven = game->DeckSelectMenu->DeckSelectPanel.SpawnedEntries.at(0);
+        untried = game->DeckSelectMenu->DeckSelectPanel.SpawnedEntries.at(1);
+    }
+
+    static std::string Toggles(const Ref<DeckSelectEntry>& entry, bool (Toggle::*test)() const) {
+        std::string pattern;
+        for (const Ref<Toggle>& toggle : entry->DifficultyToggles) pattern += ((*toggle).*test)() ? 'x' : '-';
+        return pattern;
+    }
+
+    static std::string Fact(const Ref<DeckSelectEntry>& entry, const std::string& name) {
+        return entry->GetTransform()->Find("Facts/" + name + "/Value")->GetComponent<Label>()->Text();
+    }
+
+    void Buy(const std::string& perk) {
+        Tap(perk + "Node");
+        StepSeconds(0.5);
+        Tap("PerkDetails/Buy");
+    }
+
+    Ref<DeckSelectEntry> proven;
+    Ref<DeckSelectEntry> untried;
+};
+
+TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDeck) {
+    OpenDeckSelect();
+    EXPECT_FALSE(At<Button>("DeckSelectScreen/Begin")->Interactable());
+    EXPECT_EQ(Toggles(proven, &Toggle::Interactable), "xxx-");
+    EXPECT_EQ(Toggles(untried, &Toggle::Interactable), "x---");
+    EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "25 3");
+
+    Tap(proven->DifficultyToggles[2]->GetEntity());
+    EXPECT_EQ(Toggles(proven, &Toggle::IsOn), "xxx-");
+    EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "12 5");
+    EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
+}
+
+TEST_F(SetupScreensTest, TheRunStartsWithTheDifficultyThatTheSelectedEntryShows) {
+    OpenDeckSelect();
+    Tap(proven->DifficultyToggles[2]->GetEntity());
+    Tap(untried->GetEntity());
+    EXPECT_EQ(game->DeckSelectMenu->SelectedDifficulty(), 0);
+    Tap(proven->GetEntity());
+    Tap("DeckSelectScreen/Begin");
+    EXPECT_EQ(game->ChosenDeck, Named<DeckDefinition>("Proven"));
+    EXPECT_EQ(std::tuple(game->DifficultyIndex, game->Health), std::tuple(2, 12));
+}
+
+TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
+    const auto isOffered = [] { return Scene::FindByPath("TitleScreen/Continue")->ActiveInHierarchy(); };
+    EXPECT_FALSE(isOffered());
+    StartRun();
+    game->Round = 2;
+    game->SetMoney(17);
+    game->Save(true);
+
+    RelaunchRules();
+    ASSERT_TRUE(isOffered());
+    for (const auto& [name, text] : {std::pair("Ante", "1"), {"Round", "3"}, {"Money", "17"}, {"DeckName", "Tester"}})
+        EXPECT_EQ(At<Label>(std::string("TitleScreen/Continue/") + name)->Text(), text);
+    Tap("TitleScreen/Continue/Resume");
+    EXPECT_EQ(game->Money(), 17);
+
+    game->OnGameOver();
+    RelaunchRules();
+    EXPECT_FALSE(isOffered());
+}
+
+TEST_F(SetupScreensTest, PerksAreBoughtAndRefundedByTouchAndEachPurchaseReachesTheRunOnce) {
+    PlayerStats& profile = PlayerDataManager::Profile();
+    const auto perk = [](const char* name) { return Named<DungeonModePerk>(name); };
+    for (int i = 0; i < 2; ++i) profile.TryUnlockPerk(perk("Inheritance"), true);
+    profile.SetDungeonPoints(100);
+    Tap("TitleScreen/Dungeon");
+    Buy("KeenEdge");
+    Buy("HotIron");
+    Tap("PerkDetails/Refund");
+    EXPECT_EQ(At<Label>("DungeonScreen/Points/Figure")->Text(), Format("{0}", 100 - perk("KeenEdge")->PointCost()));
+
+    Buy("Bedroll");
+    PointerEvent rightClick;
+    rightClick.Button = PointerButton::Right;
+    At<DungeonPerkUIEntry>("BedrollNode")->OnPointerClick(rightClick);
+    Tap("KeenEdgeNode");
+    Tap("DungeonScreen/Descend");
+    EXPECT_TRUE(game->IsDungeonMode());
+    EXPECT_THAT(game->ActiveDungeonModePerks, ElementsAre(perk("KeenEdge"), perk("Inheritance"), perk("Inheritance")));
+}
+
+TEST_F(SetupScreensTest, TheDeveloperPanelIsOnlyInTheDevelopmentBuild) {
+    if (!Application::IsDevelopmentBuild) {
+        EXPECT_FALSE(Scene::FindByPath("DeveloperPanel"));
+        return;
+    }
+    StartRun();
+    for (const auto what : {PointerInput::Kind::Press, PointerInput::Kind::Release})
+        Input::Current().Queue({.What = what, .Button = PointerButton::Middle});
+    Step(2);
+    Tap("DeveloperPanel/Skip Blind");
+    EXPECT_EQ(game->BlindSelectIndex, 1);
+    Tap("DeveloperPanel/Give card");
+    Tap(Scene::FindByPath("DeveloperPanel/Commands/Content")->GetTransform()->GetChild(0)->GetEntity());
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Aquiring card"), 52 + 1);
+}
+
+} // namespace
