@@ -6,7 +6,7 @@ TEST(DistanceField, RisesInsideAContourAndFallsInItsHole) {
     DistanceField field(16, 16, 4);
     const auto trace = [&](std::vector<Vec2> corners) {
         field.MoveTo(corners.back());
-        for (const Vec2 corner : corners) field.LineTo(corner);
+        for (const Vec2& corner : corners) field.LineTo(corner);
     };
     trace({{2.5, 2.5}, {14.5, 2.5}, {14.5, 14.5}, {2.5, 14.5}});
     trace({{6.5, 6.5}, {6.5, 10.5}, {10.5, 10.5}, {10.5, 6.5}});
