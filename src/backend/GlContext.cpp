@@ -1,10 +1,26 @@
 #include "backend/GlContext.h"
 
+#include <vector>
+
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw GraphicsError(what + " (" + SDL_GetError() + ")."); }
+
+/// Mesa's driver holds memory in its globals, which the leak checker would report once SDL had unloaded it.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 } // namespace
 
@@ -42,4 +58,5 @@ GlContext::GlContext(const std::string& title, int width, int height, Visibility
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("The game needs OpenGL ES 3.0, which this device does not offer");
+    if constexpr (__has_feature(address_sanitizer)) KeepLibrariesLoaded();
 }
