@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "engine/core/RaisedFlag.h"
 #include "run/GameManager.h"
+#include "run/match/MatchManager.h"
 
 void SpellDefinition::Describe(Schema<SpellDefinition>& type) {
     type.Base<ConsumableCardDefinition>();
@@ -16,4 +17,6 @@ void SpellDefinition::Consume(const Ref<Card>& card, const Ref<GameManager>& gam
 
     const RaisedFlag whileCasting(beingCast);
     Cast(card, game);
+    // The cards that are still selected may now form another hand than the one on show.
+    if (game->MatchManager->IsWaitingForPlayer()) game->MatchManager->OnCardSelected({}, false);
 }

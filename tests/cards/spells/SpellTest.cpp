@@ -1,4 +1,5 @@
 #include "cards/definitions/Suit.h"
+#include "cards/hands/HandCriteria.h"
 #include "cards/spells/SpellDefinition.h"
 #include "engine/core/Random.h"
 #include "support/game/EffectsTest.h"
@@ -11,11 +12,15 @@ std::string OnSelection(const std::string& effect) {
     return "effects: [!AffectCards {" + Selection + ", Effect: " + effect + "}]";
 }
 
-std::string SetRank(int rank) { return Format("!ModifyRankEffect {{RankModification: !SetInt {{Amount: {0}}}}}", rank); }
+std::string SetRank(int rank) {
+    return Format("!ModifyRankEffect {{RankModification: !SetInt {{Amount: {0}}}}}", rank);
+}
 
 class SpellTest : public EffectsTest {
 protected:
-    bool CanUse(const Ref<Card>& spell) const { return spell->CardDefinition().As<SpellDefinition>()->CanUse(spell, game); }
+    bool CanUse(const Ref<Card>& spell) const {
+        return spell->CardDefinition().As<SpellDefinition>()->CanUse(spell, game);
+    }
     void Use(std::string_view name) {
         const Ref<Card> spell = Give(name);
         spell->CardDefinition().As<SpellDefinition>()->Consume(spell, game);
@@ -43,7 +48,8 @@ struct Row {
 };
 
 const Row Rows[] = {
-    {"AModifierReachesTheFirstFewSelected", "AddCardModifierSpell", "ModifiersToAdd: [Mark]", "2C KH AS", "2C* 5D KH* AS"},
+    {"AModifierReachesTheFirstFewSelected", "AddCardModifierSpell", "ModifiersToAdd: [Mark]", "2C KH AS",
+     "2C* 5D KH* AS"},
     {"ASuitChanges", "ChangeSuitSpell", "NewSuit: Hearts", "2C 5D AS", "2H 5H KH AH"},
     {"ARankWrapsUpwards", "ModifyCardRankSpell", "", "5D AS", "2C 6D KH 2S"},
     {"ARankWrapsDownwardsHoweverFar", "ModifyCardRankSpell", "RankModifier: -27", "2C 5D", "AC 4D KH AS"},
@@ -54,17 +60,21 @@ const Row Rows[] = {
     {"OnlyTheDuplicateIsAffected", "CustomEffectSpell",
      OnSelection("!Duplicate {ApplyEffectToDuplicatedCard: !AddModifier {Modifier: [Mark]}}"), "KH", "2C 5D KH AS KH*"},
     {"ARandomEffectIsDrawnByWeight", "CustomEffectSpell",
-     OnSelection("!RandomEffect {PossibleEffects: [{weight: 0, element: !DestroyCardEffect {}}, !ModifySuitEffect {NewSuit: Clubs}]}"),
+     OnSelection("!RandomEffect {PossibleEffects: [{weight: 0, element: !DestroyCardEffect {}}, !ModifySuitEffect "
+                 "{NewSuit: Clubs}]}"),
      "KH AS", "2C 5D KC AC"},
     {"EffectsRunInOrder", "CustomEffectSpell",
-     "effects: [!AffectCards {CardList: !Hand {}, Effect: !AddModifier {Modifier: [Mark]}}, !AffectCards {CardList: !Filtered "
-     "{CardList: !Hand {}, Filters: [!CriteriaFilter {Criteria: !IsFaceCard {}}]}, Effect: !RemoveModifier {ModifiersToRemove: [Mark]}}]",
+     "effects: [!AffectCards {CardList: !Hand {}, Effect: !AddModifier {Modifier: [Mark]}}, !AffectCards {CardList: "
+     "!Filtered "
+     "{CardList: !Hand {}, Filters: [!CriteriaFilter {Criteria: !IsFaceCard {}}]}, Effect: !RemoveModifier "
+     "{ModifiersToRemove: [Mark]}}]",
      "", "2C* 5D* KH AS*"},
     {"TheLastOfDifferentEffectsRepeats", "CustomEffectSpell",
-     "effects: [!AffectEachCardDifferently {CardList: !Hand {}, Effects: [" + SetRank(7) + ", " + SetRank(8) + "]}]", "",
-     "7C 8D 8H 8S"},
+     "effects: [!AffectEachCardDifferently {CardList: !Hand {}, Effects: [" + SetRank(7) + ", " + SetRank(8) + "]}]",
+     "", "7C 8D 8H 8S"},
     {"DifferentEffectsMayLoop", "CustomEffectSpell",
-     "effects: [!AffectEachCardDifferently {CardList: !Hand {}, LoopEffectsList: true, Effects: [" + SetRank(7) + ", " + SetRank(8) + "]}]",
+     "effects: [!AffectEachCardDifferently {CardList: !Hand {}, LoopEffectsList: true, Effects: [" + SetRank(7) + ", " +
+         SetRank(8) + "]}]",
      "", "7C 8D 7H 8S"},
     {"ARepeatWithNothingBeforeItIsNothing", "CustomEffectSpell",
      "RecordsAsLastUsed: false, effects: [!RepeatLastUsedSpellEffect {}]", "2C", "2C 5D KH AS"},
@@ -95,10 +105,21 @@ TEST_F(SpellTest, AChangedRankBringsItsDefinitionAndWithItTheFaceMark) {
     EXPECT_FALSE(hand[1]->IsFaceCard);
 }
 
+TEST_F(SpellTest, ThePreviewShowsTheHandThatASpellHasMade) {
+    Define("Dye", "ChangeSuitSpell", "NewSuit: Hearts");
+    Begin();
+    SetHand("2C 4H 6H 8H KH");
+    Select("2C 4H 6H 8H KH");
+    Use("Dye");
+    EXPECT_EQ(match->currentSelectedMatchingCriteria, Named<HandCriteria>("RulesFlush"));
+}
+
 TEST_F(SpellTest, NeedsAFittingSelection) {
     Define("Fixed", "DestroyCardSpell");
-    Define("Custom", "CustomEffectSpell", "CanUseCriteria: !MultipleConsumableCriteria {AllMustBeMet: [!IsInMatch {}, "
-                                          "!CardListCountRequirements {" + Selection + ", MaxCount: 2}]}");
+    Define("Custom", "CustomEffectSpell",
+           "CanUseCriteria: !MultipleConsumableCriteria {AllMustBeMet: [!IsInMatch {}, "
+           "!CardListCountRequirements {" +
+               Selection + ", MaxCount: 2}]}");
     Begin();
     const CardList spells{Give("Fixed"), Give("Custom")};
     SetHand("2C 3C 4C");
@@ -110,8 +131,9 @@ TEST_F(SpellTest, NeedsAFittingSelection) {
 
 TEST_F(SpellTest, ARepeatCastsTheLastSpellOnTheNewSelection) {
     Define("Raise", "ModifyCardRankSpell");
-    Define("Again", "CustomEffectSpell", "oldDescription: Once more, RecordsAsLastUsed: false, "
-                                         "CanUseCriteria: !LastUsedSpellIsUsable {}, effects: [!RepeatLastUsedSpellEffect {}]");
+    Define("Again", "CustomEffectSpell",
+           "oldDescription: Once more, RecordsAsLastUsed: false, "
+           "CanUseCriteria: !LastUsedSpellIsUsable {}, effects: [!RepeatLastUsedSpellEffect {}]");
     Begin();
     SetHand("2C 5D");
     Select("2C");
@@ -130,7 +152,8 @@ TEST_F(SpellTest, ARepeatCastsTheLastSpellOnTheNewSelection) {
 }
 
 TEST_F(SpellTest, ASpellThatWouldRepeatItselfStopsThere) {
-    Define("Loop", "CustomEffectSpell", "CanUseCriteria: !LastUsedSpellIsUsable {}, effects: [!RepeatLastUsedSpellEffect {}, "
+    Define("Loop", "CustomEffectSpell",
+           "CanUseCriteria: !LastUsedSpellIsUsable {}, effects: [!RepeatLastUsedSpellEffect {}, "
            "!ModifyGameManagerValues {ModifyGameValues: [!ModifyMoney {Modification: !AddInt {Amount: 1}}]}]");
     Begin();
     Use("Loop");
