@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -51,6 +52,36 @@ void RenderPng(const Drawing& drawing, const std::filesystem::path& png) {
     std::filesystem::rename(scratch, png);
 }
 
+/// Keeps a clear margin, since a part is shown turned.
+void Crop(Drawing& drawing) {
+    constexpr int Margin = 2;
+    int left = drawing.PixelWidth, top = drawing.PixelHeight, right = 0, bottom = 0;
+    const auto pixelAt = [&](int x, int y) { return drawing.Pixels.begin() + 4 * (y * drawing.PixelWidth + x); };
+    for (int y = 0; y < drawing.PixelHeight; ++y) {
+        for (int x = 0; x < drawing.PixelWidth; ++x) {
+            if (pixelAt(x, y)[3] == 0) continue;
+            left = std::min(left, x - Margin);
+            top = std::min(top, y - Margin);
+            right = std::max(right, x + 1 + Margin);
+            bottom = std::max(bottom, y + 1 + Margin);
+        }
+    }
+    if (left >= right) throw std::runtime_error("the part is empty");
+    if (left < 0 || top < 0 || right > drawing.PixelWidth || bottom > drawing.PixelHeight)
+        throw std::runtime_error("the part touches the edge of its sheet");
+
+    std::vector<std::uint8_t> kept;
+    for (int y = top; y < bottom; ++y) kept.insert(kept.end(), pixelAt(left, y), pixelAt(right, y));
+    const float unitsPerPixel = drawing.Width / static_cast<float>(drawing.PixelWidth);
+    const auto units = [&](int pixels) { return static_cast<float>(pixels) * unitsPerPixel; };
+    drawing.Pixels = std::move(kept);
+    drawing.PixelWidth = right - left;
+    drawing.PixelHeight = bottom - top;
+    drawing.Width = units(drawing.PixelWidth);
+    drawing.Height = units(drawing.PixelHeight);
+    drawing.Pivot = {drawing.Pivot[0] - units(left), drawing.Pivot[1] - units(top)};
+}
+
 } // namespace
 
 Drawing::Drawing(std::string name, std::string svg) : Name(std::move(name)), Svg(std::move(svg)) {
@@ -71,6 +102,21 @@ Drawing::Drawing(std::string name, std::string svg) : Name(std::move(name)), Svg
     PixelHeight = static_cast<int>(std::ceil(Height * Density));
 }
 
+std::vector<Drawing> Drawing::Parts() const {
+    std::vector<Drawing> parts;
+    if (Svg.find("data-joint") == std::string::npos) return parts;
+
+    const std::regex group(R"re(<g id="([\w-]+)" data-joint="(\d+) (\d+)")re");
+    for (auto match = std::sregex_iterator(Svg.begin(), Svg.end(), group); match != std::sregex_iterator(); ++match) {
+        Drawing& part = parts.emplace_back(*this);
+        part.Name += "/" + match->str(1);
+        part.Svg.insert(Svg.rfind("</svg>"), "<style>[data-joint]:not(#" + match->str(1) + ") {display: none}</style>");
+        part.Pivot = {std::stof(match->str(2)), std::stof(match->str(3))};
+        part.IsPart = true;
+    }
+    return parts;
+}
+
 std::string Drawing::CacheName() const { return std::to_string(std::hash<std::string>{}(Svg)) + ".png"; }
 
 void Drawing::Rasterize(const std::filesystem::path& cache) {
@@ -84,6 +130,7 @@ void Drawing::Rasterize(const std::filesystem::path& cache) {
     for (std::size_t pixel = 0; pixel < Pixels.size(); pixel += 4)
         for (std::size_t channel = 0; channel < 3; ++channel)
             Pixels[pixel + channel] = (Pixels[pixel + channel] * Pixels[pixel + 3] + 127) / 255;
+    if (IsPart) Crop(*this);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -19,6 +19,9 @@ struct Drawing {
     std::array<float, 2> Pivot{};
     std::array<float, 4> Border{};
 
+    /// Set for a part of a sheet, which is then cropped to what it shows.
+    bool IsPart = false;
+
     int PixelWidth = 0;
     int PixelHeight = 0;
     /// Premultiplied RGBA, from the top row down.
@@ -27,6 +30,8 @@ struct Drawing {
     /// Throws `std::runtime_error` when the root element gives no size.
     Drawing(std::string name, std::string svg);
 
+    /// One drawing for each `<g id="..." data-joint="x y">` of a sheet; none for any other drawing.
+    std::vector<Drawing> Parts() const;
     /// The name of its picture in the cache, which changes whenever the picture would.
     std::string CacheName() const;
     /// Fills `Pixels`, and runs the SVG renderer only if the cache lacks them.

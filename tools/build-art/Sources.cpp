@@ -59,6 +59,8 @@ public:
             const std::string name = file.lexically_relative(art).replace_extension().generic_string();
             if (name.starts_with("frames/")) continue;
             std::string svg = ReadFile(file);
+            if (svg.find("data-joint") != std::string::npos)
+                svg.insert(std::min(svg.rfind("</svg>"), svg.size()), ReadFile(art / "frames" / "sheet.svg"));
             if (const auto problem = Complete(svg, {})) throw std::runtime_error(file.string() + ": " + *problem);
             Documents[name] = svg;
         }
@@ -151,6 +153,11 @@ std::vector<Drawing> CollectDrawings(const fs::path& content, const fs::path& ic
     }
 
     std::vector<Drawing> drawings;
-    for (const auto& [name, svg] : collector.Documents) drawings.emplace_back(name, svg);
+    for (const auto& [name, svg] : collector.Documents) {
+        const Drawing whole(name, svg);
+        const std::vector<Drawing> parts = whole.Parts();
+        if (parts.empty()) drawings.push_back(whole);
+        drawings.insert(drawings.end(), parts.begin(), parts.end());
+    }
     return drawings;
 }

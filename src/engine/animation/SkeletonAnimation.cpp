@@ -155,7 +155,8 @@ const Mesh& SkeletonAnimation::CurrentMesh() {
         const Attachment* worn = skin.Attachments.Find(name);
         const Ref<Sprite>& sprite = worn && worn->Sprite ? worn->Sprite : slot.Sprite;
         const Joint& joint = joints[slot.BoneIndex];
-        const struct Color tint = worn ? worn->Color : slot.Color;
+        struct Color tint = worn ? worn->Color : slot.Color;
+        if (const Attachment* dye = skin.Attachments.Find(slot.Dye)) tint = tint * dye->Color;
         if (sprite)
             mesh.AddSprite(*sprite, joint.placement * Placement(slot.Offset, slot.Rotation, slot.Scale),
                            tint.WithAlpha(tint.a * Clamp01(joint.alpha)));

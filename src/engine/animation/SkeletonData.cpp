@@ -67,6 +67,7 @@ void SkeletonData::Bone::Describe(Schema<Bone>& type) {
 void SkeletonData::Slot::Describe(Schema<Slot>& type) {
     type.Base<Attachment>();
     type.Field("Bone", &Slot::Bone);
+    type.Field("Dye", &Slot::Dye);
     type.Field("Offset", &Slot::Offset);
     type.Field("Rotation", &Slot::Rotation);
     type.Field("Scale", &Slot::Scale);
@@ -91,9 +92,13 @@ void SkeletonData::Validate(ContentProblems& problems) const {
             problems.Report(Format("the bone {0} needs its parent {1} listed before it", name, bone.Parent));
     for (const auto& [name, slot] : Slots)
         if (slot.BoneIndex < 0) problems.Report(Format("the slot {0} hangs on no bone", name));
+    const auto isDye = [&](const std::string& name) {
+        return std::ranges::any_of(Slots, [&](const auto& slot) { return slot.Value.Dye == name; });
+    };
     for (const auto& [name, skin] : Skins)
         for (const auto& [slot, attachment] : skin.Attachments)
-            if (!Slots.Contains(slot)) problems.Report(Format("the skin {0} fills the unknown slot {1}", name, slot));
+            if (!Slots.Contains(slot) && !isDye(slot))
+                problems.Report(Format("the skin {0} fills the unknown slot {1}", name, slot));
     for (const auto& [name, clip] : Animations)
         for (const auto& [bone, timeline] : clip.Bones)
             if (BoneIndex(bone) < 0)

@@ -47,7 +47,7 @@ struct Attachment {
     static void Describe(Schema<Attachment>& type);
 };
 
-/// Attachments by the name of their slot.
+/// Attachments by the name of their slot, and tints by the name of their dye.
 struct Skin {
     SerializableDictionary<std::string, Attachment> Attachments;
 
@@ -73,6 +73,7 @@ public:
     /// Its sprite's pivot sits on the bone's joint.
     struct Slot : Attachment {
         std::string Bone; ///< By default, the bone of the slot's own name.
+        std::string Dye;  ///< A name by which a skin tints several slots at once.
         Vec2 Offset{0};
         float Rotation = 0;
         Vec2 Scale{1};

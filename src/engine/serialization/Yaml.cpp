@@ -58,8 +58,11 @@ private:
     void Close() {
         Container closed = std::move(open.back());
         open.pop_back();
+        // What is merged in comes first, since the order of a map's entries can matter.
+        std::ptrdiff_t place = 0;
         for (DataNode& entry : closed.merged)
-            if (!closed.node.Find(entry.key)) closed.node.children.push_back(std::move(entry));
+            if (!closed.node.Find(entry.key))
+                closed.node.children.insert(closed.node.children.begin() + place++, std::move(entry));
         Finish(std::move(closed.node), closed.anchor);
     }
 
