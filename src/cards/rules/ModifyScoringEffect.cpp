@@ -59,9 +59,13 @@ void ModifyScoringPerX::Validate(ContentProblems& problems) const {
 
 Routine ModifyScoringPerX::ModifyPlayedHand(Ref<CurrentHandData> hand, Ref<ITriggeredVisual> visual) const {
     if (!WillModify(hand)) co_return;
-    float times = Rounded(static_cast<float>(SourceValue(*hand)) / PerX);
-    if (!CanGoNegative && times < 0) times = 0;
+    const float times = TimesFor(SourceValue(*hand));
     co_await IncreaseHand(hand, visual, ScoreIncrease * times, MultiplierIncrease * times);
+}
+
+float ModifyScoringPerX::TimesFor(int quantity) const {
+    const float times = Rounded(static_cast<float>(quantity) / PerX);
+    return CanGoNegative ? times : std::max(times, 0.0f);
 }
 
 int ModifyScoringPerX::SourceValue(const CurrentHandData& hand) const {

@@ -47,6 +47,8 @@ public:
 
     static void Describe(Schema<ModifyScoringPerX>& type);
     void Validate(ContentProblems& problems) const;
+    /// How often the increases apply for that much of the quantity.
+    float TimesFor(int quantity) const;
     Routine ModifyPlayedHand(Ref<CurrentHandData> hand, Ref<ITriggeredVisual> visual) const override;
 
 private:

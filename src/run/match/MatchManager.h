@@ -74,6 +74,8 @@ public:
     DesignerEvent<> OnEnemyAttack;
     /// After a win. A lost match is never taken down.
     DesignerEvent<> OnMatchEnded;
+    /// With the damage, as the blow lands.
+    Event<double> OnHandScored;
 
     static void Describe(Schema<MatchManager>& type);
 

@@ -181,6 +181,7 @@ Routine MatchManager::DealDamage() {
     Log::Info("Score: <color=blue>{0}</color> <color=red>x{1}</color><color=orange>{2}</color>= {3}. HP Left: {4}",
               handData->Score(), handData->Multiplier(), suitText, total, enemyCurrentHealth);
     RecordDamage(total);
+    OnHandScored.Invoke(total);
     co_await Utils::WaitAll(this, HurtEnemy(total), Count(scoreTallyDisplay, total, 0));
 }
 
