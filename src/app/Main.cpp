@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/Launch.h"
+#include "backend/CurlWebClient.h"
 #include "backend/OpenALDevice.h"
 #include "backend/Window.h"
 #include "engine/storage/FileSystem.h"
@@ -23,6 +24,7 @@ int Play() {
 
     Window& window = Window::Open();
     app.GetServices().Provide<AudioDevice>(OpenALDevice::Open());
+    app.GetServices().Provide<WebClient>(std::make_shared<CurlWebClient>());
     const std::vector<std::string> mistakes = StartGame(Content::BesideExecutable());
     for (const std::string& mistake : mistakes) Log::Error(mistake);
     if (!mistakes.empty()) return EXIT_FAILURE;

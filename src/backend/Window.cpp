@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "backend/FrameRenderer.h"
+#include "backend/ShareSheet.h"
 #include "engine/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -156,6 +157,8 @@ void Window::HandleFinger(const SDL_Event& event) {
 void Window::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
 }
+
+void Window::ShareFile(const std::filesystem::path& file, const std::string& subject) { OpenShareSheet(file, subject); }
 
 void Window::SetCursor(const Bitmap& picture, Vec2 hotspot) {
     // SDL wants straight alpha.

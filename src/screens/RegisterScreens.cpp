@@ -2,6 +2,7 @@
 
 #include "engine/serialization/Schema.h"
 #include "screens/blinds/RegisterBlindSelection.h"
+#include "screens/collections/RegisterCollections.h"
 #include "screens/decks/RegisterDeckViewers.h"
 #include "screens/developer/DeveloperPanel.h"
 #include "screens/hud/RegisterHud.h"
@@ -10,6 +11,7 @@
 #include "screens/notifications/RegisterNotifications.h"
 #include "screens/packs/RegisterPacks.h"
 #include "screens/rewards/RegisterRewards.h"
+#include "screens/settings/RegisterSettings.h"
 #include "screens/setup/RegisterSetup.h"
 #include "screens/shop/RegisterShop.h"
 #include "screens/tooltips/RegisterTooltips.h"
@@ -24,6 +26,8 @@ void RegisterScreens(TypeRegistry& types) {
     RegisterRewards(types);
     RegisterShop(types);
     RegisterSetup(types);
+    RegisterCollections(types);
+    RegisterSettings(types);
     RegisterNotifications(types);
     types.Add<DeveloperPanel>();
     RegisterTooltips(types);

@@ -1,5 +1,6 @@
 #include "utilities/RegisterUtilities.h"
 
+#include "utilities/BuildInfoLabel.h"
 #include "utilities/ObjectLookupTable.h"
 #include "utilities/ValueModification.h"
 #include "utilities/assets/AnimationSettings.h"
@@ -13,5 +14,6 @@ void RegisterUtilities(TypeRegistry& types) {
     types.Add<DataAssetListItem, DataAssetList<DataAssetListItem>>();
     types.Add<AnimationPlayerDataAsset, AnimationToggleDataAsset, AnimationTriggerDataAsset>();
     RegisterEventChannels(types);
+    types.Add<BuildInfoLabel>();
     RegisterFormatters(types);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     static Platform& Current() { return Service<Platform>(); }
 
     virtual void OpenURL(const std::string&) {}
+    /// Opens the share sheet with one attached file.
+    virtual void ShareFile(const std::filesystem::path& /*file*/, const std::string& /*subject*/) {}
     /// `hotspot` is in pixels from the top left.
     virtual void SetCursor(const Bitmap& /*picture*/, Vec2 /*hotspot*/) {}
 
