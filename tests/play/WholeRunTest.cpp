@@ -24,7 +24,7 @@ protected:
 
     void BeginRun() {
         Press("TitleScreen", "NewRun");
-        Press("DeckSelectScreen", "DeckEntry");
+        Press("DeckSelectScreen", "LamplighterEntry");
         Press("DeckSelectScreen", "Begin");
     }
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/ContentAudit.h"
 #include "app/Launch.h"
 #include "engine/core/Log.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     const Application application;
     const Content content = argc == 2 ? ContentIn(argv[1]) : Content::BesideExecutable();
 
-    const std::vector<std::string> mistakes = content.Load(Content::Checks::Authoring);
+    const std::vector<std::string> mistakes = AuditContent(content);
     for (const std::string& mistake : mistakes) std::cout << mistake << '\n';
     if (mistakes.empty()) std::cout << "The content is clean.\n";
     return mistakes.empty() ? 0 : 1;

@@ -36,3 +36,11 @@ void BlindsSetupDefinition::Validate(ContentProblems& problems) const {
         for (const Ref<Blind>& boss : *bosses)
             if (!boss || !boss->Unskippable) problems.Report(Format("the boss {0} must be Unskippable", boss));
 }
+
+void BlindsSetupDefinition::OnEdited() {
+    for (int ante = 0; ante <= std::ssize(AnteDefinitions); ++ante) {
+        const auto& bosses = std::ranges::count(FinalBossAntes, ante) > 0 ? FinalBossBlinds : BossBlinds;
+        if (std::ranges::none_of(bosses, [&](const Ref<Blind>& boss) { return boss && boss->AppearsIn(ante); }))
+            Log::Error("ante {0} needs a boss blind", ante);
+    }
+}

@@ -24,4 +24,6 @@ public:
 
     static void Describe(Schema<BlindsSetupDefinition>& type);
     void Validate(ContentProblems& problems) const;
+    /// Reports an ante without a boss, which the run only gets round with an error line.
+    void OnEdited() override;
 };

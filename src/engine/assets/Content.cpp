@@ -40,7 +40,7 @@ void Content::AddText(const std::string& fileName, const std::string& yaml) {
     }
 }
 
-std::vector<std::string> Content::Load(Checks checks) const {
+std::vector<std::string> Content::Load(Checks checks, const Audit& audit) const {
     for (const fs::path& folder : folders) Resources::AddFolder(folder);
 
     ContentLoader loader;
@@ -48,6 +48,7 @@ std::vector<std::string> Content::Load(Checks checks) const {
     loader.ReadAll();
     loader.RunLoadHooks();
     if (checks == Checks::Authoring) loader.RunAuthoringHooks();
+    if (audit) loader.CheckEachAsset(audit);
 
     std::vector<std::string> lines = syntaxErrors;
     std::ranges::move(loader.MistakeLines(), std::back_inserter(lines));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/serialization/DataNode.h"
+#include "engine/serialization/TypeInfo.h"
 
 /// The parsed YAML of one or more content folders. It belongs to no launch, so many can load it without parsing again.
 class Content {
@@ -22,8 +23,11 @@ public:
         Authoring ///< Also the `OnEdited` hooks.
     };
 
+    /// A further check of each asset, for what only the game can judge.
+    using Audit = std::function<void(const Ref<Object>& asset, ContentProblems& problems)>;
+
     /// Fills the running application's resource store. Returns every mistake as "file:line: what is wrong".
-    [[nodiscard]] std::vector<std::string> Load(Checks checks = Checks::Launch) const;
+    [[nodiscard]] std::vector<std::string> Load(Checks checks = Checks::Launch, const Audit& audit = {}) const;
 
 private:
     std::vector<std::filesystem::path> folders;

@@ -118,16 +118,17 @@ void ContentLoader::AddComponent(Entity& entity, const DataNode& node) {
     unread.emplace_back(component, &node);
 }
 
+void ContentLoader::CheckEachAsset(const std::function<void(const Ref<Object>&, ContentProblems&)>& check) {
+    for (const Written& asset : assets)
+        mistakes.Check(asset.node->location, [&](ContentProblems& problems) { check(asset.object, problems); });
+}
+
 void ContentLoader::RunLoadHooks() {
-    for (const Written& asset : assets)
-        mistakes.Check(asset.node->location,
-                       [&](ContentProblems& problems) { asset.object.As<Asset>()->Enlist(problems); });
-    for (const Written& asset : assets)
-        mistakes.Check(asset.node->location, [&](ContentProblems&) { asset.object.As<Asset>()->OnLoaded(); });
+    CheckEachAsset([](const Ref<Object>& asset, ContentProblems& problems) { asset.As<Asset>()->Enlist(problems); });
+    CheckEachAsset([](const Ref<Object>& asset, ContentProblems&) { asset.As<Asset>()->OnLoaded(); });
     for (const auto& [where, check] : laterChecks) mistakes.Check(where, check);
 }
 
 void ContentLoader::RunAuthoringHooks() {
-    for (const Written& asset : assets)
-        mistakes.Check(asset.node->location, [&](ContentProblems&) { asset.object.As<Asset>()->OnEdited(); });
+    CheckEachAsset([](const Ref<Object>& asset, ContentProblems&) { asset.As<Asset>()->OnEdited(); });
 }

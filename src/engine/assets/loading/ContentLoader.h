@@ -17,6 +17,7 @@ public:
     void ReadAll();
     void RunLoadHooks();
     void RunAuthoringHooks();
+    void CheckEachAsset(const std::function<void(const Ref<Object>&, ContentProblems&)>& check);
 
     std::vector<std::string> MistakeLines() const { return mistakes.Lines(); }
 
