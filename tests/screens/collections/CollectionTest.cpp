@@ -1,0 +1,75 @@
+#include "cards/Card.h"
+#include "cards/definitions/CardDefinition.h"
+#include "cards/holders/HorizontalCardHolder.h"
+#include "engine/text/Label.h"
+#include "screens/collections/JokerCollection.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+class CollectionTest : public GameTest {
+protected:
+    CollectionTest() {
+        Launch(R"(
+Known: !JokerDefinition {Id: 9100, oldName: Known, oldDescription: Seen before.}
+Unseen: !JokerDefinition {Id: 9101, oldName: Unseen}
+Earned: !JokerDefinition {Id: 9102, oldName: Earned}
+Secret: !JokerDefinition {Id: 9103, oldName: Secret}
+ByWinning: !WinGameUnlock {Id: 9100, CardToUnlock: Earned, UnlockDescription: byWinning}
+BySecret: !WinGameUnlock {Id: 9101, CardToUnlock: Secret, UnlockDescription: byWinning, UnlockHidden: true}
+Words: !StringTable {byWinning: Win.})");
+        Tap("TitleScreen/Collection");
+        StepSeconds(1);
+        cards = At<JokerCollection>("CardPages");
+    }
+
+    static Ref<CardDefinition> Named(std::string_view name) { return Resources::Load<CardDefinition>(name); }
+    static std::string Page() { return At<Label>("CardPages/PageCount")->Text(); }
+    static std::string Details(const std::string& pages) {
+        return At<Label>(pages + "/Details/Name")->Text() + ": " + At<Label>(pages + "/Details/Description")->Text();
+    }
+    static const CardList& Shown() { return At<HorizontalCardHolder>("CardPages/Page")->Cards(); }
+
+    Ref<JokerCollection> cards;
+};
+
+TEST_F(CollectionTest, PagingWrapsAndDoesNothingWithoutPages) {
+    cards->ShowCards(std::vector(16, Named("Known")));
+    EXPECT_EQ(Page(), "1/2");
+    Tap("CardPages/PreviousPage");
+    EXPECT_EQ(Page(), "2/2");
+    EXPECT_EQ(Shown().size(), 1u);
+    Tap("CardPages/NextPage");
+    EXPECT_EQ(Shown().size(), 15u);
+
+    cards->ShowCards({});
+    Tap("CardPages/NextPage");
+    EXPECT_EQ(Page(), "1/0");
+}
+
+TEST_F(CollectionTest, ACardTellsOnlyWhatThePlayerMayKnow) {
+    Named("Known")->Discover();
+    cards->ShowCards({Named("Known"), Named("Unseen"), Named("Earned"), Named("Secret")});
+    const std::string expected[] = {"Known: Seen before.",
+                                    "Not yet found: Come by it in a run, and it will be written here.", "Locked: Win.",
+                                    "Locked: How to earn this is a secret."};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        Tap(Shown()[i]->GetEntity());
+        EXPECT_EQ(Details("CardPages"), expected[i]);
+        EXPECT_EQ(At<HorizontalCardHolder>("CardPages/Page")->GetSelectedCards().size(), 1u);
+    }
+}
+
+TEST_F(CollectionTest, AListOpensOnItsFirstEntryAndTheScreenOnItsFirstShelf) {
+    Tap("DeckShelf");
+    EXPECT_THAT(Details("EntryPages"), testing::StartsWith("The Lamplighter: "));
+    EXPECT_TRUE(Shown().empty());
+
+    Tap("CollectionScreen/Back");
+    StepSeconds(1);
+    Tap("TitleScreen/Collection");
+    StepSeconds(1);
+    EXPECT_EQ(Shown().size(), 15u);
+}
+
+} // namespace
