@@ -78,6 +78,7 @@ TEST_F(SettingsTest, UnmutingRestoresTheLevelAndASilentMasterMutesAll) {
     for (int channel = 0; channel < 4; ++channel) EXPECT_LT(Volume(channel), 0.001f) << channel;
     Tap("MasterVolume/Mute");
     EXPECT_NEAR(Volume(0), 1, 1e-4);
+    EXPECT_NEAR(Volume(1), 0.6f, 1e-4);
 }
 
 TEST_F(SettingsTest, ABugReportIsSharedOnceHoweverOftenItsButtonIsTapped) {
