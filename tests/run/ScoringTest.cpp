@@ -17,6 +17,7 @@ Boulder: !StoneCard {Id: 9103, AdditionalFlatScore: 50, AdditionalBonusMult: 1}
 Muted: !DisableScoringForCardModifier {Id: 9104}
 Brittle: !TriggerGameEffects {Id: 9105, onScored: [!DestroyCard {}]}
 SlowBurning: !TriggerGameEffects {Id: 9106, onScored: [!DestroyCard {AfterRetrigger: true}]}
+Suitless: !StoneCard {Id: 9190, AdditionalFlatScore: 8}
 AnySuit: !WildSuit {Id: 9107}
 
 PerCard: !JokerDefinition {Id: 9100, OnCardScoredEffect: !ModifyScoreAndMulitplierOfCardEffect {MultiplierIncrease: {baseValue: 1}}}
@@ -136,6 +137,9 @@ TEST_F(ScoringTest, TheHighestSuitMultiplierThatFitsEveryScoringCardApplies) {
     EXPECT_EQ(Play("5D"), 45);
     SetSuitMultipliers({{"Diamonds", 1}, {"Clubs", 0.5f}});
     EXPECT_EQ(PlayHand("5D"), 7);
+
+    Modify(SetHand("2C").front(), "Suitless");
+    EXPECT_EQ(Play("2C"), 8) << "the suit under the stone does not count";
 }
 
 TEST_F(ScoringTest, ANegativeTotalHealsOnlyWhenAllowedAndNeverPastFullHealth) {

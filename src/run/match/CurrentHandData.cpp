@@ -56,11 +56,10 @@ Routine CurrentHandData::Apply(Figure figure, Ref<ITriggeredVisual> visual, Base
 
     if (change.baseValue != 0) {
         update(value + change.baseValue);
-        co_await ShowPopup(MatchManager, visual, Format("{0}{1}", change.baseValue > 0 ? "+" : "", change.baseValue),
-                           color, beside);
+        co_await ShowPopup(MatchManager, visual, Format("{0:+0.###;-0.###}", change.baseValue), color, beside);
     }
     if (change.multiplier != 1) {
         update(value * change.multiplier);
-        co_await ShowPopup(MatchManager, visual, Format("x{0}", change.multiplier), color, beside);
+        co_await ShowPopup(MatchManager, visual, Format("x{0:0.###}", change.multiplier), color, beside);
     }
 }

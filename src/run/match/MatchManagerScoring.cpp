@@ -196,7 +196,9 @@ Routine MatchManager::TallyScore(double total) {
 const SuitMultiplier* MatchManager::FindSuitMultiplier() const {
     const SuitMultiplier* best = nullptr;
     for (const SuitMultiplier& entry : suitMultipliers) {
-        const auto fits = [&](const Ref<Card>& card) { return card->IsWildSuit || card->Data().Suit == entry.suit; };
+        const auto fits = [&](const Ref<Card>& card) {
+            return card->IsWildSuit || (!card->NoSuit && card->Data().Suit == entry.suit);
+        };
         if (entry.multiplier != 1 && (!best || entry.multiplier > best->multiplier) &&
             std::ranges::all_of(handData->matchedCards, fits))
             best = &entry;

@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/text/Label.h"
 #include "support/game/EffectsTest.h"
 
 namespace {
@@ -13,10 +14,32 @@ TEST_F(JokerTest, GrowthLastsStaysInBoundsAndCountsFromTheNextHand) {
     for (const int score : {40, 50, 55}) EXPECT_EQ(PlayHand("KH KS"), score * 2);
 }
 
+TEST_F(JokerTest, EachStepOfAJokerShowsAShortPopupOnIt) {
+    DefineJoker("Scorer", "Data: {BonusValue: 7.5, AdditionalFlatMultiplier: 2, BonusMultiplier: 0.3}, "
+                          "AfterHandScoredEffect: !ScorePerX {ScoringEffect: !ModifyScoringPerX "
+                          "{PerXType: PlayedCards, PerX: 1, MultiplierIncrease: {multiplier: 1.4}}}");
+    Begin();
+    const Ref<Card> joker = Give("Scorer");
+    SetHand("KH KS");
+    Select("KH KS");
+    match->PlaySelectedCards();
+
+    std::vector<std::string> popups;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const Ref<Label> popup = joker->GetTransform()->Children().back()->GetComponent<Label>();
+            if (popup && (popups.empty() || popups.back() != popup->Text())) popups.push_back(popup->Text());
+            return match->IsWaitingForPlayer();
+        },
+        60));
+    EXPECT_THAT(popups, testing::ElementsAre("+7", "+2", "x1.3", "x1.96"));
+}
+
 TEST_F(JokerTest, GrowthPerCardBuildsUpTheScoreButSetsTheMultipliers) {
-    DefineJoker("Grower", "AfterHandScoredEffect: !ModifyJokerBaseScoreAndMultiplierEffect "
-                          "{method: PerCardThatMeetsCriteriaInDeck, criteriaForCardsInDeck: !RankIs {oneOfTheseRanks: [2]},"
-                          " ScoreIncrease: {baseValue: 1}, FlatMultiplierIncrease: 0.5}");
+    DefineJoker("Grower",
+                "AfterHandScoredEffect: !ModifyJokerBaseScoreAndMultiplierEffect "
+                "{method: PerCardThatMeetsCriteriaInDeck, criteriaForCardsInDeck: !RankIs {oneOfTheseRanks: [2]},"
+                " ScoreIncrease: {baseValue: 1}, FlatMultiplierIncrease: 0.5}");
     Begin();
     const Ref<Card> joker = Give("Grower");
     PlayHand("AS");

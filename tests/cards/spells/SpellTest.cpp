@@ -204,6 +204,19 @@ TEST_F(SpellTest, CreatingDrawsForEveryCardButStopsAtAFullRow) {
     for (const Ref<Card>& joker : game->JokerHolder->Cards()) EXPECT_EQ(joker->Name(), "Fine");
 }
 
+TEST_F(SpellTest, ASpellPassesOverACardThatIsCrumbling) {
+    Define("Mark", "CardModifier");
+    DefineJoker("Plain", "");
+    Define("Bless", "CustomEffectSpell",
+           "effects: [!AffectCards {Effect: !AddModifier {Modifier: [Mark]}, "
+           "CardList: !Filtered {CardList: !Jokers {}, Filters: [!ChooseNumberOfCards {}]}}]");
+    Begin();
+    const Ref<Card> sold = Give("Plain"), kept = Give("Plain");
+    game->DestroyCard(sold);
+    Use("Bless");
+    EXPECT_TRUE(kept->HasModifier(Named<CardModifier>("Mark")));
+}
+
 TEST_F(SpellTest, JokersAreCalledOnlyIntoFreeSlots) {
     Define("Call", "CreateJokerSpell", "NumberOfCards: 2");
     Begin();

@@ -7,13 +7,20 @@
 #include "presentation/cards/CardMovement.h"
 #include "run/GameManager.h"
 
-CardSequence Deck::GetCards(const Ref<GameManager>& game) const { return CardSequence(game->DeckHolder->Cards()); }
+namespace {
 
-CardSequence Hand::GetCards(const Ref<GameManager>& game) const {
-    return CardSequence(game->PlayerHandHolder->Cards());
+/// A sold or destroyed card stays in its row while it crumbles, and an effect would be wasted on it.
+CardSequence KeptCardsOf(const HorizontalCardHolder& row) {
+    return CardSequence(row.Cards()).Where([](const Ref<Card>& card) { return !card->IsDestroying(); });
 }
 
-CardSequence Jokers::GetCards(const Ref<GameManager>& game) const { return CardSequence(game->JokerHolder->Cards()); }
+} // namespace
+
+CardSequence Deck::GetCards(const Ref<GameManager>& game) const { return KeptCardsOf(*game->DeckHolder); }
+
+CardSequence Hand::GetCards(const Ref<GameManager>& game) const { return KeptCardsOf(*game->PlayerHandHolder); }
+
+CardSequence Jokers::GetCards(const Ref<GameManager>& game) const { return KeptCardsOf(*game->JokerHolder); }
 
 void Filtered::Describe(Schema<Filtered>& type) {
     type.Field("CardList", &Filtered::CardList).Required();

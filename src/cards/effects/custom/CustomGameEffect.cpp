@@ -82,7 +82,8 @@ void RandomGameEffect::DoEffect(const Ref<GameManager>& game, const Ref<Card>& s
 std::optional<std::string> RandomGameEffect::HasCustomDescription(const Ref<GameManager>& game) const {
     std::optional<std::string> lines;
     for (const auto& [weight, choice] : PossibleEffects.Elements)
-        if (const auto line = choice.Element->HasCustomDescription(game)) lines = lines.value_or("") + *line + "\n";
+        if (const auto line = choice.Element ? choice.Element->HasCustomDescription(game) : std::nullopt)
+            lines = lines.value_or("") + *line + "\n";
     return lines;
 }
 
