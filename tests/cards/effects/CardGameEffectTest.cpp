@@ -37,7 +37,8 @@ TEST_F(CardGameEffectTest, ChangesPlaysDiscardsMoneyAndHealth) {
         {"!RandomCardGameEffect {}", Money, 1, 1},
         {"!ModifyHealth {flatModification: 3, percentOfMaxModification: 0.125}", Health, 50, 65},
         {"!ModifyHealth {percentOfMaxModification: -0.125}", Health, 50, 37},
-        {"!ModifyHealth {target: Enemy, flatModification: -50, percentOfMaxModification: -0.25}", Enemy, 900'000, 649'950},
+        {"!ModifyHealth {target: Enemy, flatModification: -50, percentOfMaxModification: -0.25}", Enemy, 900'000,
+         649'950},
         {"!ModifyHealth {target: Enemy, flatModification: 50}", Enemy, 999'990, 1'000'000},
     };
     for (int i = 0; const auto& row : rows) DefineEffect(Format("E{0}", i++), row.effect);
@@ -70,7 +71,8 @@ TEST_F(CardGameEffectTest, OverlappingChangesToACardBothCount) {
 }
 
 TEST_F(CardGameEffectTest, CardsPutTowardsTheNextHandCompoundTheirFactors) {
-    Define("Small", "ModifyScoringCardModifier", "ScoreModifier: {baseValue: 0.7}, MultiplierModifier: {multiplier: 1.5}");
+    Define("Small", "ModifyScoringCardModifier",
+           "ScoreModifier: {baseValue: 0.7}, MultiplierModifier: {multiplier: 1.5}");
     Define("Large", "ModifyScoringCardModifier", "MultiplierModifier: {baseValue: 1, multiplier: 2}");
     DefineEffect("Bank", "!AddCardScoreToBaseScore {}");
     Begin();
@@ -98,13 +100,17 @@ TEST_F(CardGameEffectTest, CriteriaAllowForWildAndStoneCards) {
         {"!SuitIs {}", "---"},
         {"!RankIs {oneOfTheseRanks: [2, 5]}", "-W-"},
         {"!Not {criteriaNotMet: !CardHasModifier {oneOfTheseModifiers: [Wild]}}", "K--"},
-        {"!OneOfCardCriteria {oneCriteriaMet: [!IsFaceCard {}, !CardHasUniqueModifierType {oneOfTheseUniqueModifierTypes: [0, 1]}]}", "K-S"},
+        {"!OneOfCardCriteria {oneCriteriaMet: [!IsFaceCard {}, !CardHasUniqueModifierType "
+         "{oneOfTheseUniqueModifierTypes: [0, 1]}]}",
+         "K-S"},
     };
     Define("Wild", "WildSuit");
     Define("Stone", "StoneCard", "UniqueType: 1");
     Define("Found", "CardModifier");
     for (int i = 0; const auto& row : rows)
-        DefineJoker(Format("J{0}", i++), Format("MetaEffect: !ModifyDeck {{CardModifiers: [{{CardCriteria: {0}, Modifier: Found}}]}}", row.criteria));
+        DefineJoker(Format("J{0}", i++),
+                    Format("MetaEffect: !ModifyDeck {{CardModifiers: [{{CardCriteria: {0}, Modifier: Found}}]}}",
+                           row.criteria));
     Begin();
     const CardList hand = SetHand("KH 2C 5H");
     Modify(hand[1], "Wild");
@@ -123,17 +129,21 @@ TEST_F(CardGameEffectTest, CriteriaAllowForWildAndStoneCards) {
 
 TEST_F(CardGameEffectTest, ARequiredPieceLeftEmptyIsAContentMistake) {
     LaunchRules();
-    for (int id = 9100; const char* piece : {
+    for (int id = 9100;
+         const char* piece : {
              "!JokerDefinition {OnCardScoredEffect: !RetriggerPlayedCard {criteriaNeededToRetrigger: !Not {}}",
              "!JokerDefinition {AfterHandScoredEffect: !ScorePerX {ScoringEffect: !ModifyScoringPerX {PerX: 0}}",
              "!JokerDefinition {MetaEffect: !ModifyMatchValuesJokerEffect {valueModifiers: [!ModifyPlayCount {}]}",
+             "!CustomEffectSpell {effects: [~]",
              "!CustomEffectSpell {effects: [!AffectEachCardDifferently {CardList: !Hand {}, Effects: []}]",
              "!CustomEffectSpell {CanUseCriteria: !CardListCountRequirements "
              "{CardList: !Filtered {CardList: !Hand {}, Filters: [!CriteriaFilter {}]}}",
          }) {
         Content content;
         content.AddText("test.yaml", Format("Broken{0}: {1}, Id: {0}}}", id++, piece));
-        EXPECT_THAT(content.Load(), testing::ElementsAre(testing::ContainsRegex("criteriaNotMet|PerX|Modification|Effects|Criteria"))) << piece;
+        EXPECT_THAT(content.Load(), testing::ElementsAre(testing::ContainsRegex(
+                                        "criteriaNotMet|PerX|Modification|Effects|CustomGameEffect|Criteria")))
+            << piece;
     }
 }
 

@@ -10,9 +10,10 @@ struct Row {
     int money = 0;
 };
 
-const std::string PlusThree = "AfterHandScoredEffect: !ModifyScoreAndMultiplierEffect {MultiplierIncrease: {baseValue: 3}}";
-const std::string HeartsPlusFive =
-    "OnCardScoredEffect: !ModifyScoreAndMulitplierOfCardEffect {RequiredSuits: [Hearts], ScoreIncrease: {baseValue: 5}}";
+const std::string PlusThree =
+    "AfterHandScoredEffect: !ModifyScoreAndMultiplierEffect {MultiplierIncrease: {baseValue: 3}}";
+const std::string HeartsPlusFive = "OnCardScoredEffect: !ModifyScoreAndMulitplierOfCardEffect {RequiredSuits: "
+                                   "[Hearts], ScoreIncrease: {baseValue: 5}}";
 const std::string Retrigger = "OnCardScoredEffect: !RetriggerPlayedCard {}";
 const std::string CopyRight = "AfterHandScoredEffect: !CopyAfterHandScoredEffect {}";
 const std::string PlusOneThenCopyRight =
@@ -29,7 +30,7 @@ const Row Rows[] = {
      300},
     {"OwnNumbersComeBeforeTheEffect", {"Data: {BonusMultiplier: 1}, " + PlusThree}, 40 * 7},
     {"EachPairAddsThenMultiplies",
-     {"AfterHandScoredEffect: !ModifyScoreAndMultiplierEffect {Requirements: [~, !HandMustBe {OneOfThese: [RulesPair]}], "
+     {"AfterHandScoredEffect: !ModifyScoreAndMultiplierEffect {Requirements: [!HandMustBe {OneOfThese: [RulesPair]}], "
       "ScoreIncrease: {baseValue: 10, multiplier: 2}, MultiplierIncrease: {baseValue: 1, multiplier: 3}}"},
      100 * 9},
     {"AnUnmetRequirementDoesNothing",
@@ -71,7 +72,9 @@ const Row Rows[] = {
     {"ANestedCopyStopsWhereItComesRound", {PlusOneThenCopyRight, PlusOneThenCopyRight}, 40 * 5},
 
     {"SelfScoringCountsCards", {PerKing}, 40 * 6},
-    {"SelfScoringIsClamped", {"ScoringModification: !PerEmptyJokerSlot {ScoreIncrease: {baseValue: 10}, MaxScore: 35}"}, 75 * 2},
+    {"SelfScoringIsClamped",
+     {"ScoringModification: !PerEmptyJokerSlot {ScoreIncrease: {baseValue: 10}, MaxScore: 35}"},
+     75 * 2},
     {"CopiedValuesIncludeTheTargetsOwn",
      {"ScoringModification: !CopyJokerScoreValues {}", "Data: {BonusValue: 10}, " + PerKing},
      60 * 10},

@@ -152,8 +152,13 @@ void ContentLoader::ReadList(const DataNode& node, const TypeInfo& type, void* l
     if (!node.IsList() && !node.IsNull()) return ReportWrongType(node, "a list");
     type.resize(list, 0);
     type.resize(list, node.children.size());
-    for (std::size_t i = 0; i < node.children.size(); ++i)
-        ReadValue(node.children[i], type.element(), type.at(list, i));
+    const TypeInfo& element = type.element();
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        const DataNode& entry = node.children[i];
+        // A field may be left without a kind, but whoever walks a list calls every entry.
+        if (element.kind == Kind::Inline && entry.IsNull()) ReportWrongType(entry, "a kind of " + element.name);
+        else ReadValue(entry, element, type.at(list, i));
+    }
 }
 
 void ContentLoader::ReadInline(const DataNode& node, const TypeInfo& type, void* field) {
