@@ -35,6 +35,10 @@ if(CINDERSUIT_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${CINDERSUIT_SANITIZERS})
 endif()
+if(CINDERSUIT_FUZZING)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Sets `variable` to every source file under the given folders, so that a new file needs no line here.
 function(sources_under variable)

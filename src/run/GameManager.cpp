@@ -112,6 +112,7 @@ void GameManager::OnStarted() {
     ShopUI->Hide();
     JokerHolder->OnCardAddedEvent.Add(this, &GameManager::OnJokerAdded);
     JokerHolder->OnCardRemovedEvent.Add(this, &GameManager::OnJokerRemoved);
+    PlayerDataManager::Instance()->BeforeQueuedWrite.Add(this, &GameManager::WriteQueuedSave);
     SettleSavedDungeonPoints();
     if (DeckSelectMenu) DeckSelectMenu->Show();
 }

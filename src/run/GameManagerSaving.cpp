@@ -51,10 +51,7 @@ void GameManager::WriteSave() {
     LiftRulesOfLeavingJokers();
     // A request left standing would be served after a starting match has taken its gambit's price.
     saveQueued = false;
-    // The profile goes first. A stop between the two writes then costs the player a match to replay at worst, never
-    // the win, the unlock or the points that the run has already ticked off.
-    PlayerDataManager::Instance()->WriteQueuedSave();
-    SaveLoadManager::Instance()->Save(saveName, CreateGameSaveData());
+    PlayerDataManager::Instance()->SaveWithRun(saveName, CreateGameSaveData());
 }
 
 void GameManager::LeaveScene() {
@@ -118,5 +115,5 @@ void GameManager::SettleSavedDungeonPoints() {
     if (data.DungeonPointsDue <= 0) return;
     PlayerStats& profile = PlayerDataManager::Profile();
     profile.SetDungeonPoints(std::max(profile.DungeonPoints(), std::exchange(data.DungeonPointsDue, 0)));
-    if (PlayerDataManager::Instance()->WriteQueuedSave()) SaveLoadManager::Instance()->Save(saveName, data);
+    if (profile.init) PlayerDataManager::Instance()->SaveWithRun(saveName, data);
 }

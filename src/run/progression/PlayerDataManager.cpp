@@ -8,6 +8,7 @@
 #include "cards/modifiers/CardModifier.h"
 #include "engine/Application.h"
 #include "run/progression/UnlockTriggers.h"
+#include "run/storage/GameSaveData.h"
 #include "run/storage/SaveLoadManager.h"
 #include "screens/notifications/NotificationUI.h"
 
@@ -42,7 +43,7 @@ void PlayerDataManager::OnRemoved() {
 }
 
 void PlayerDataManager::LateTick() {
-    if (saveQueued) Save(true);
+    if (saveQueued) WriteQueuedSave();
 }
 
 PlayerStats& PlayerDataManager::Profile() { return Instance()->PlayerStats(); }
@@ -65,9 +66,21 @@ void PlayerDataManager::Save(bool forceSave) {
     lastWriteFailed = !PlayerStats().init || !SaveLoadManager::Instance()->Save(saveName, playerStats);
 }
 
-bool PlayerDataManager::WriteQueuedSave() {
-    if (saveQueued || lastWriteFailed) Save(true);
-    return !lastWriteFailed;
+void PlayerDataManager::WriteQueuedSave() {
+    // One attempt is enough, whoever makes it.
+    saveQueued |= lastWriteFailed;
+    BeforeQueuedWrite.Invoke();
+    if (saveQueued) Save(true);
+}
+
+void PlayerDataManager::SaveWithRun(const std::string& runName, const GameSaveData& run) {
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    if ((saveQueued || lastWriteFailed) && PlayerStats().init) {
+        saveQueued = false;
+        lastWriteFailed = !store->SaveTogether(saveName, playerStats, runName, run);
+    } else {
+        store->Save(runName, run);
+    }
 }
 
 bool PlayerDataManager::IsUnlocked(const Ref<CardDefinition>& card) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "run/progression/PlayerStats.h"
 #include "utilities/Singleton.h"
 
@@ -11,6 +12,7 @@ class Card;
 class CurrentHandData;
 class GambitDefinition;
 class MatchManager;
+struct GameSaveData;
 
 /// Owns the profile: reads it when the scene starts, and writes it at the end of a frame in which it changed.
 class PlayerDataManager final : public Singleton<PlayerDataManager>, public SingletonCanCreateAtRuntimeAttribute {
@@ -18,6 +20,8 @@ public:
     /// A prestige perk can be bought only with one of these.
     std::vector<Ref<DungeonModePerk>> PrestigeRequiresOneOf;
     bool DebugAllDiscovered = false;
+    /// The last chance to have a queued write made by `SaveWithRun` instead.
+    Event<> BeforeQueuedWrite;
 
     static void Describe(Schema<PlayerDataManager>& type);
 
@@ -30,8 +34,9 @@ public:
     void SetSaveQueued(bool queued) { saveQueued = queued; }
     void Save(bool forceSave);
     void DoSave() { Save(false); }
-    /// Also makes up for a write that failed earlier. True when the file is up to date afterwards.
-    bool WriteQueuedSave();
+    /// Writes the run save and, in the same step, whatever the profile has gained. Were either file ahead of the other
+    /// when the power went, a match would count twice or not at all.
+    void SaveWithRun(const std::string& runName, const GameSaveData& run);
     void Load() { PlayerStats(); }
 
     bool IsUnlocked(const Ref<CardDefinition>& card);
@@ -60,6 +65,9 @@ private:
     void OnCreated() override;
     void OnRemoved() override;
     void LateTick() override;
+
+    /// Also makes up for a write that failed earlier.
+    void WriteQueuedSave();
 
     std::string saveName = "playerStats";
     class PlayerStats playerStats;

@@ -1,6 +1,7 @@
 #include "run/storage/SaveLoadManager.h"
 
 #include <optional>
+#include <sstream>
 
 #include "engine/Application.h"
 #include "engine/storage/FileSystem.h"
@@ -57,6 +58,9 @@ std::optional<std::string> ReadNewestBackup(FileSystem& files, const std::string
     return {};
 }
 
+/// Where a record that is saved together with another waits until both are on the disk.
+std::string StagedPath(const std::string& path) { return path + ".next"; }
+
 /// The replacement is on the disk, under this name, before the damaged file makes way for it.
 std::string RecoveryPath(const std::string& path) { return path + ".recovered"; }
 
@@ -68,9 +72,16 @@ void FinishRecovery(FileSystem& files, const std::string& path) {
 
 void Recover(FileSystem& files, const std::string& path, const auto& parse) {
     const std::optional<std::string> backup = ReadNewestBackup(files, path, parse);
-    if (backup) files.WriteSafely(RecoveryPath(path), *backup);
-    if (files.Exists(path)) files.SetAside(path);
-    FinishRecovery(files, path);
+    if (!backup) {
+        // This must throw when it fails: a fresh record would be written over a file that may be perfectly good.
+        files.SetAside(path);
+        return;
+    }
+    Guarded(nullptr, [&] {
+        files.WriteSafely(RecoveryPath(path), *backup);
+        if (files.Exists(path)) files.SetAside(path);
+        FinishRecovery(files, path);
+    });
 }
 
 } // namespace
@@ -89,20 +100,50 @@ std::string SaveLoadManager::GetSaveFilePath(const std::string& name) const {
     return Format("{0}{1}{2}", GetSaveFolderPath(), name, DataSuffix);
 }
 
-bool SaveLoadManager::Write(const std::string& name, const std::function<std::string()>& toText) {
+std::string SaveLoadManager::JournalPath() const { return GetSaveFolderPath() + "journal"; }
+
+// The journal names records that are all staged in full. From the moment it exists they count as saved, and whoever
+// touches the folder next moves them into place.
+void SaveLoadManager::FinishJointWrite() const {
+    FileSystem& files = FileSystem::Current();
+    if (!files.Exists(JournalPath())) return;
+    const FileSystem::Path folder = FileSystem::Path(JournalPath()).parent_path();
+    std::istringstream names(ReadPatiently(files, JournalPath()));
+    for (std::string name; std::getline(names, name);) {
+        const std::string path = GetSaveFilePath(FileSystem::Path(name).filename());
+        if (files.Exists(StagedPath(path))) files.Rename(StagedPath(path), path);
+    }
+    files.FlushFolder(folder);
+    files.Remove(JournalPath());
+    files.FlushFolder(folder);
+}
+
+bool SaveLoadManager::Write(const std::vector<Entry>& entries) {
     if (operationInProgress) {
         Log::Warning("Cannot Save: Operation already in progress");
         return false;
     }
     const Raised busy(operationInProgress);
     try {
-        const std::string text = toText();
-        const std::string path = GetSaveFilePath(name);
         FileSystem& files = FileSystem::Current();
         if (!files.Exists(GetSaveFolderPath())) files.CreateFolder(GetSaveFolderPath());
-        if (files.Exists(path)) RotateBackups(files, path);
-        files.WriteSafely(path, text);
-        if (saveLogging) Log::Info("Game Saved to: {0}", path);
+        FinishJointWrite();
+
+        const bool joint = entries.size() > 1;
+        std::string journal;
+        for (const auto& [name, toText] : entries) {
+            const std::string text = toText();
+            const std::string path = GetSaveFilePath(name);
+            if (files.Exists(path)) RotateBackups(files, path);
+            files.WriteSafely(joint ? StagedPath(path) : path, text);
+            journal += name + '\n';
+        }
+        if (joint) {
+            files.WriteSafely(JournalPath(), journal);
+            FinishJointWrite();
+        }
+        if (saveLogging)
+            for (const Entry& entry : entries) Log::Info("Game Saved to: {0}", GetSaveFilePath(entry.name));
         return true;
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
@@ -121,6 +162,7 @@ void SaveLoadManager::Read(const std::string& name, const std::string& typeName,
     const Raised busy(operationInProgress);
     const std::string path = GetSaveFilePath(name);
     FileSystem& files = FileSystem::Current();
+    Guarded(this, [&] { FinishJointWrite(); });
     try {
         FinishRecovery(files, path);
         if (!files.Exists(path)) {
@@ -132,7 +174,7 @@ void SaveLoadManager::Read(const std::string& name, const std::string& typeName,
     } catch (const std::exception& failure) {
         Log::Error("Cannot read {0}: {1}", path, failure.what());
         if (onFailure == OnFailure::Throw) throw std::runtime_error("Failed to load");
-        if (onFailure == OnFailure::UseBackup) Guarded(this, [&] { Recover(files, path, parse); });
+        if (onFailure == OnFailure::UseBackup) Recover(files, path, parse);
         else KeepAside(name);
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/serialization/Json.h"
 #include "utilities/Singleton.h"
@@ -23,7 +24,12 @@ public:
     /// A failure is logged and gives false, and the old file is then still whole.
     template <class T>
     bool Save(const std::string& name, const T& data) {
-        return Write(name, [&] { return Json::ToText(data); });
+        return Write({EntryOf(name, data)});
+    }
+
+    /// Whenever this fails or the power goes, later loads find either both old records or both new ones.
+    bool SaveTogether(const std::string& name, const auto& data, const std::string& otherName, const auto& otherData) {
+        return Write({EntryOf(name, data), EntryOf(otherName, otherData)});
     }
 
     /// A missing file gives a fresh record. So does an unreadable one with `safe`; without, it throws.
@@ -32,7 +38,8 @@ public:
         return Read<T>(name, safe ? OnFailure::StartAfresh : OnFailure::Throw);
     }
 
-    /// Like `Load`, but the newest backup that reads takes the place of an unreadable file.
+    /// Like `Load`, but the newest backup that reads takes the place of an unreadable file. Throws when there is no
+    /// such backup and the file cannot be kept aside either.
     template <class T>
     T LoadOrRecover(const std::string& name) {
         return Read<T>(name, OnFailure::UseBackup);
@@ -45,6 +52,15 @@ private:
     enum class OnFailure { Throw, StartAfresh, UseBackup };
     using Parser = std::function<void(std::string_view)>;
 
+    struct Entry {
+        std::string name;
+        std::function<std::string()> toText;
+    };
+
+    static Entry EntryOf(const std::string& name, const auto& data) {
+        return {name, [&data] { return Json::ToText(data); }};
+    }
+
     template <class T>
     T Read(const std::string& name, OnFailure onFailure) {
         T record{};
@@ -52,7 +68,9 @@ private:
         return record;
     }
 
-    bool Write(const std::string& name, const std::function<std::string()>& toText);
+    bool Write(const std::vector<Entry>& entries);
+    std::string JournalPath() const;
+    void FinishJointWrite() const;
     void Read(const std::string& name, const std::string& typeName, OnFailure onFailure, const Parser& parse);
 
     bool operationInProgress = false;

@@ -77,15 +77,26 @@ std::string HandWrittenWith(std::string_view from, std::string_view to) {
     return text.replace(text.find(from), from.size(), to);
 }
 
-/// Remembers the run save and the profile after each change to either: every state that a power cut could leave.
+/// The contents of the save folder, by file name.
+using Snapshot = std::map<std::string, std::string>;
+
+/// Remembers the save folder after each step that can change what a launch reads: every state that a kill could leave.
 class Witness final : public DiskFileSystem {
 public:
-    std::vector<std::pair<std::string, std::string>> States;
+    std::vector<Snapshot> States;
+    int RunWrites = 0;
 
     void Rename(const Path& from, const Path& to) override {
         DiskFileSystem::Rename(from, to);
-        if (to.extension() == ".dat")
-            States.emplace_back(SaveFiles::Read(SaveFiles::Run), SaveFiles::Read(SaveFiles::Profile));
+        RunWrites += to.filename() == SaveFiles::Run;
+        if (to.extension() == ".dat" || to.filename() == "journal" || to.extension() == ".next") Remember();
+    }
+
+private:
+    void Remember() {
+        Snapshot& state = States.emplace_back();
+        for (const auto& file : std::filesystem::directory_iterator(SaveFiles::PathOf("")))
+            state[file.path().filename()] = Read(file.path());
     }
 };
 
@@ -104,10 +115,10 @@ protected:
         Step(2);
     }
 
-    void LaunchWith(const std::string& run, const std::string& profile) {
+    void LaunchWith(const Snapshot& files) {
         Restart();
-        SaveFiles::Write(SaveFiles::Run, run);
-        SaveFiles::Write(SaveFiles::Profile, profile);
+        std::filesystem::remove_all(SaveFiles::PathOf(""));
+        for (const auto& [name, text] : files) SaveFiles::Write(name, text);
         RelaunchRules();
     }
 
@@ -238,7 +249,7 @@ TEST_F(RunSaveTest, WritesOnceAFrameAndNeverDuringAMatch) {
     game->Save(false);
     game->Save(false);
     Step();
-    EXPECT_EQ(files.States.size(), 1u);
+    EXPECT_EQ(files.RunWrites, 1);
     TakeLog(LogLevel::Warning, "Frequent Saving");
     game->Save(false);
     Step();
@@ -307,7 +318,7 @@ TEST_F(RunSaveTest, AnOpenPackCostsNothingUntilItIsClosed) {
     EXPECT_EQ(game->Money(), 6);
 }
 
-TEST_F(RunSaveTest, AWinIsPaidExactlyOnceWhereverTheGameStops) {
+TEST_F(RunSaveTest, AWinIsPaidAndCountedExactlyOnceWhereverTheGameStops) {
     StartDungeonRun();
     StartMatch();
     const Witness& files = WatchFiles();
@@ -316,15 +327,17 @@ TEST_F(RunSaveTest, AWinIsPaidExactlyOnceWhereverTheGameStops) {
     Step(2);
 
     int wins = 0;
-    for (const auto& [run, profile] : std::vector(files.States)) {
-        const bool won = Json::FromText<GameSaveData>(run).Round == 1;
+    for (const Snapshot& state : std::vector(files.States)) {
+        LaunchWith(state);
+        const bool won = game->ReadSavedRun().Round == 1;
         wins += won;
-        LaunchWith(run, profile);
+        EXPECT_EQ(PlayerDataManager::Profile().GetStat(PlayerIntStats::TotalCardsPlayed), won ? 1 : 0);
         EXPECT_EQ(PlayerDataManager::Profile().DungeonPoints(), won ? 1 : 0) << "even if the run is never resumed";
         PlayerDataManager::Profile().SetDungeonPoints(0);
         for (int launch = 0; launch < 2; ++launch) {
             Resume();
             EXPECT_EQ(game->Money(), won ? 5 + 3 : 5);
+            EXPECT_EQ(PlayerDataManager::Profile().GetStat(PlayerIntStats::TotalMoneyAccumulated), game->Money());
             EXPECT_EQ(PlayerDataManager::Profile().DungeonPoints(), 0) << "spent points do not come back";
         }
     }

@@ -138,6 +138,33 @@ TEST_F(SaveLoadManagerTest, ASaveThatBreaksDownAnywhereLeavesTheOldRecordOrTheNe
     EXPECT_GE(breakdowns, 3 * 8);
 }
 
+TEST_F(SaveLoadManagerTest, RecordsSavedTogetherAreBothOldOrBothNewAndNeverComeBackOverALaterOne) {
+    const auto saveBoth = [&](int number) { store->SaveTogether("note", Note{number}, "twin", Note{number}); };
+    const auto number = [&](const char* name) { return store->Load<Note>(name, false).Number; };
+    AtEveryBreakdown([&] { saveBoth(1); }, [&] { saveBoth(2); },
+                     [&] {
+                         EXPECT_THAT(number("note"), AnyOf(1, 2));
+                         EXPECT_EQ(number("twin"), number("note"));
+                     });
+    AtEveryBreakdown([&] { saveBoth(1); }, [&] { saveBoth(2); },
+                     [&] {
+                         store->Save("twin", Note{3});
+                         EXPECT_EQ(number("twin"), 3);
+                     });
+    TakeLog(LogLevel::Error, "the disk broke down");
+}
+
+TEST_F(SaveLoadManagerTest, ADiskThatIsOutOfReachIsNotTakenForAFreshStart) {
+    const auto disk = std::make_shared<FragileDisk>();
+    app->GetServices().Provide<FileSystem>(disk);
+    SaveNumbers(2);
+    disk->BreakAfter(0, FragileDisk::Mishap::PowerCutKeepingNames);
+    EXPECT_THROW(store->LoadOrRecover<Note>("note"), FileError);
+    disk->Reboot();
+    EXPECT_EQ(store->LoadOrRecover<Note>("note").Number, 2);
+    TakeLog(LogLevel::Error, "the disk broke down");
+}
+
 TEST_F(SaveLoadManagerTest, ARecoveryThatBreaksDownAnywhereIsFinishedByTheNextLoad) {
     const auto prepare = [&] {
         SaveNumbers(4);
