@@ -1,5 +1,6 @@
 #include "run/match/CurrentHandData.h"
 
+#include "cards/ITriggeredVisual.h"
 #include "run/match/MatchManager.h"
 #include "utilities/Utils.h"
 
@@ -51,7 +52,7 @@ Routine CurrentHandData::Apply(Figure figure, Ref<ITriggeredVisual> visual, Base
                                AdditionalTriggers beside) {
     const bool isScore = figure == Figure::Score;
     const float& value = isScore ? score : multiplier;
-    const Color color = isScore ? ScoreColor : MultiplierColor;
+    const Color color = isScore ? ScorePopupColor : MultiplierPopupColor;
     const auto update = [&](float to) { isScore ? UpdateScore(to, true) : UpdateMultiplier(to, true); };
 
     if (change.baseValue != 0) {

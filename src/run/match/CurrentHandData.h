@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cards/CardList.h"
-#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/routines/Routine.h"
 #include "utilities/BaseAndMultiplier.h"
@@ -18,9 +17,6 @@ class MatchManager;
 class CurrentHandData final : public Object {
 public:
     using AdditionalTriggers = std::function<Routine()>;
-
-    static constexpr Color ScoreColor{119 / 255.0f, 1, 254 / 255.0f, 1};
-    static constexpr Color MultiplierColor = Color::Red();
 
     Ref<class MatchManager> MatchManager;
     /// The new value, the old one, and whether the change should be heard.
