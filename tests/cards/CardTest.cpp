@@ -9,6 +9,18 @@ namespace {
 
 using CardTest = CardsTest;
 
+/// When its card scores, it takes every modifier off the card.
+class Scourer final : public CardModifier, public IOnCardTriggered {
+public:
+    mutable int timesRun = 0;
+
+    Routine OnCardTriggered(Ref<MatchManager>, Ref<Card> card) const override {
+        ++timesRun;
+        while (!card->CardModifiers().empty()) card->RemoveModifier(card->CardModifiers().back());
+        co_return;
+    }
+};
+
 TEST_F(CardTest, PriceIsRoundedHalfToEvenAndIsFreeOnlyAtExactlyZero) {
     Start("Half: !CardModifier {Id: 9110, CostModifier: {multiplier: 0.5}}");
     const Ref<Card> card = Make("2C")[0];
@@ -79,6 +91,20 @@ TEST_F(CardTest, ScoresItsValueThenItsFlatMultiplierThenItsFactor) {
     EXPECT_EQ(PlayHand("QH"), 10);
 }
 
+TEST_F(CardTest, AModifierThatAnEarlierHookRemovedDoesNotRun) {
+    Start();
+    StartMatch();
+    const Ref<Card> card = SetHand("QH")[0];
+    const Pinned<Scourer> first = ::Make<Scourer>();
+    const Pinned<Scourer> second = ::Make<Scourer>();
+    first->Priority = 9;
+    card->AddModifier(first);
+    card->AddModifier(second);
+    Play("QH");
+    EXPECT_EQ(first->timesRun, 1);
+    EXPECT_EQ(second->timesRun, 0);
+}
+
 TEST_F(CardTest, ALayerShowsItsLatestOverlayAndACopyLooksTheSame) {
     Start(R"(
 Under: !CardModifier {Id: 9110, Priority: 1, Visual: !CustomLayer {layerIndex: 1, Image: faces/2C}}
@@ -94,6 +120,27 @@ Over: !CardModifier {Id: 9111, Visual: !CustomLayer {layerIndex: 1, Image: faces
     EXPECT_EQ(layer.GetSprite(), Named<Sprite>("faces/2C"));
     card->RemoveModifier(Named<CardModifier>("Under"));
     EXPECT_FALSE(layer.Enabled());
+}
+
+TEST_F(CardTest, ACopyDoesNotRegainAStartingModifierThatTheOriginalHasLost) {
+    Start("Born: !CardDefinition {Id: 9110, StartingModifiers: [TestWild, TestRoomy]}");
+    const Ref<Card> card = game->CreateCard(Named<CardDefinition>("Born"));
+    card->RemoveModifier(Named<CardModifier>("TestWild"));
+    EXPECT_EQ(Join(" ", game->CopyCard(card)->CardModifiers()), "TestRoomy");
+}
+
+TEST_F(CardTest, AUseThatComesInTheSameFrameAsAPlayIsRefused) {
+    Start("Potion: !HealthPotionDefinition {Id: 9110, HealAmount: 15}");
+    StartMatch();
+    const Ref<Card> potion = Give("Potion");
+    potion->Movement->Select();
+    SetHand("QH")[0]->Movement->Select();
+    StepSeconds(1);
+    ASSERT_TRUE(potion->Movement->UseButton->Interactable());
+
+    match->PlaySelectedCards();
+    potion->Movement->UseButton->OnClick.Invoke();
+    EXPECT_FALSE(potion->IsDestroying());
 }
 
 TEST_F(CardTest, ADisplayCardWorksWithoutARun) {

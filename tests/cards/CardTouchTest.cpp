@@ -49,6 +49,22 @@ TEST_F(CardTouchTest, ATapSelectsAndALongPressOnlyExplains) {
     EXPECT_FLOAT_EQ(card->Visual->GetTransform()->LocalScale().x, 1);
 }
 
+TEST_F(CardTouchTest, ACardThatNoFingerIsOnDoesNotStayLarge) {
+    const auto scaleOf = [](const Ref<Card>& card) { return card->Visual->GetTransform()->LocalScale().x; };
+    match->Hand()->CanDragCardsWithin = false;
+    finger.Press(PixelOf(hand[2]));
+    StepSeconds(0.3);
+    EXPECT_GT(scaleOf(hand[2]), 1);
+    finger.MoveTo(PixelOf(hand[2]) + Vec2(0, 300));
+    finger.Release();
+
+    hand[4]->Movement->Select();
+    hand[4]->Movement->Deselect();
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(scaleOf(hand[2]), 1) << "the finger slid off before it let go";
+    EXPECT_FLOAT_EQ(scaleOf(hand[4]), 1) << "the game deselected it";
+}
+
 TEST_F(CardTouchTest, ADragReordersTheRowAndForgetsTheSort) {
     match->Hand()->SortRank();
     finger.Drag(hand[0]->GetEntity(), PixelOf(hand[3]) + Vec2(60, 40), 3);

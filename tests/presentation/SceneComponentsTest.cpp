@@ -85,6 +85,15 @@ TEST_F(SceneComponentsTest, TimedEventsCountEachDelayFromTheStepBefore) {
     EXPECT_TRUE(At<Button>("Go")->Enabled());
 }
 
+TEST_F(SceneComponentsTest, ALockedButtonWorksAgainWhenItsScreenClosedDuringTheLock) {
+    Show(R"(
+      Go: {Template: Hit, Button: {OnClick: [self.DisableTimer, self.SetActive(false)]}, ButtonDisabledTimer: {}})");
+    Tap("Go");
+    Scene::FindByPath("Go")->SetActive(true);
+    StepSeconds(3);
+    EXPECT_TRUE(At<Button>("Go")->Enabled());
+}
+
 TEST_F(SceneComponentsTest, AChosenToggleLocksAndLightsTheTrailBeforeIt) {
     Show(R"(
       Row:

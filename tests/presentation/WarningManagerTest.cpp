@@ -18,3 +18,13 @@ TEST_F(WarningManagerTest, EachMessageRestartsTheToastEvenWhileTimeStandsStill) 
     EXPECT_FALSE(toaster->GetComponentInChildren<Label>());
     EXPECT_EQ(toaster->GetTransform()->ChildCount(), 1);
 }
+
+TEST_F(WarningManagerTest, AToastDoesNotComeBackWithItsScreen) {
+    Launch("Toaster: !Template {WarningManager: {warningScreen: !Template WarningToast, warningParent: self}}");
+    const Ref<WarningManager> toaster = Instantiate(Resources::Load<WarningManager>("Toaster"));
+    toaster->Message("No room");
+    toaster->GetEntity()->SetActive(false);
+    toaster->GetEntity()->SetActive(true);
+    StepSeconds(3);
+    EXPECT_FALSE(toaster->GetComponentInChildren<Label>());
+}

@@ -15,5 +15,9 @@ void ConsumableCardHolder::OnCardRemoved(const Ref<Card>& card) {
 }
 
 void ConsumableCardHolder::UseCard(const Ref<Card>& card) {
+    // The button shows what held in the last frame, and a second finger may have played a hand since.
+    const auto definition = card->CardDefinition().As<ConsumableCardDefinition>();
+    if (definition && !definition->CanUse(card, Run())) return;
+
     if (const auto consumable = card->CardDefinition().As<IConsumableCard>()) consumable->Consume(card, Run());
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/cards/BoosterPackTear.h"
 #include "presentation/cards/CardVisual.h"
+#include "presentation/cards/VisualCardsHandler.h"
 #include "run/GameManager.h"
 #include "screens/tooltips/MobileTooltipHandler.h"
 #include "screens/tooltips/Tooltip.h"
@@ -55,6 +56,7 @@ void CardMovement::OnCreated() {
     DiscardCardPressed.Connect(this, &CardMovement::DiscardPressed);
     SellCardPressed.Connect(this, &CardMovement::SellPressed);
     BuyCardPressed.Connect(this, &CardMovement::BuyPressed);
+    visualHandler = VisualCardsHandler::instance();
     cardComponent->Visual->Initialize(this, 0);
     HideTooltip();
 }

@@ -10,6 +10,7 @@ class Graphic;
 class GraphicRaycaster;
 class HorizontalCardHolder;
 class MobileTooltipHandler;
+class VisualCardsHandler;
 
 /// The input half of a card: it turns touches into selection, dragging, the tooltip and the four actions.
 class CardMovement final : public Component, public IHoverHandler, public IPressHandler, public IDragHandler {
@@ -108,6 +109,7 @@ private:
     Ref<Card> cardComponent;
     Ref<Graphic> imageComponent;
     Ref<GraphicRaycaster> suspendedRaycaster;
+    Ref<VisualCardsHandler> visualHandler;
     Ref<MobileTooltipHandler> mobileTooltipHandler;
     /// From the card to where it was grabbed.
     Vec2 offset{0};

@@ -255,7 +255,8 @@ void CardVisual::PointerDown(const Ref<CardMovement>&) {
 }
 
 void CardVisual::PointerUp(const Ref<CardMovement>&, bool longPress) {
-    AnimateScale(longPress ? scaleOnHover : scaleOnSelect);
+    // A finger that slid off has had its exit already, and nothing else would shrink the card.
+    if (cardMovement->isHovering) AnimateScale(longPress ? scaleOnHover : scaleOnSelect);
     OverrideSorting(canvas, false);
     visualShadow->SetLocalPosition(Vec3(shadowDistance, 0));
     OverrideSorting(shadowCanvas, true);

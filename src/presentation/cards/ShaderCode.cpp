@@ -2,12 +2,12 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/ui/Image.h"
-#include "utilities/Utils.h"
+#include "presentation/cards/ExtensionMethods.h"
 
 namespace {
 
 float ShaderTilt(float degrees) {
-    return Utils::Remap(Clamp(DeltaAngle(0, degrees), -90.0f, 90.0f), -20, 20, -0.5f, 0.5f);
+    return ExtensionMethods::Remap(Clamp(DeltaAngle(0, degrees), -90.0f, 90.0f), -20, 20, -0.5f, 0.5f);
 }
 
 } // namespace

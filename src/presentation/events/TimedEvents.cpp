@@ -49,9 +49,20 @@ void ButtonDisabledTimer::DisableTimer() { StartRoutine(Lock()); }
 
 Routine ButtonDisabledTimer::Lock() {
     if (!button) co_return;
+    locked = true;
     button->SetEnabled(false);
     co_await WaitSeconds(2);
+    Unlock();
+}
+
+void ButtonDisabledTimer::Unlock() {
+    locked = false;
     button->SetEnabled(true);
+}
+
+// The timer stops with the screen, which would leave the button dead for good.
+void ButtonDisabledTimer::OnDeactivated() {
+    if (locked && button) Unlock();
 }
 
 void EnableCanvasAfterTime::Describe(Schema<EnableCanvasAfterTime>& type) {

@@ -43,9 +43,12 @@ public:
 
 private:
     void OnStarted() override;
+    void OnDeactivated() override;
     Routine Lock();
+    void Unlock();
 
     Ref<Button> button;
+    bool locked = false;
 };
 
 /// Despite its name, deactivates the listed entities a second after it is created.

@@ -18,6 +18,8 @@ public:
     void DestroyWarning();
 
 private:
+    /// The timer stops with the screen, so the toast would be there for good when that opens again.
+    void OnDeactivated() override { HideWarning(); }
     void CreateWarning();
     Routine HideAfter(float seconds);
 
