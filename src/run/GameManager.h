@@ -128,6 +128,7 @@ public:
     static void Describe(Schema<GameManager>& type);
 
     bool Initialized() const { return initialized; }
+    bool IsRestoring() const { return restoring; }
     bool IsInGame() const { return isInGame; }
     bool IsInShop() const { return isInShop; }
     bool IsDungeonMode() const { return isDungeonMode; }

@@ -7,7 +7,7 @@
 
 namespace {
 
-/// Well above the length of a match, which starts over each time.
+/// Well above the length of most matches, which start over each time.
 constexpr float LongestLaunch = 240;
 
 /// Everything in the profile that may only go up, by name.
@@ -56,7 +56,10 @@ bool Relauncher::IsDue() const {
 
 void Relauncher::Relaunch() {
     ++relaunches;
-    secondsLeft = random.Range(0.0f, LongestLaunch);
+    // Launches grow longer while the run stands still, or a long match would never be finished.
+    const int round = device.Game().Round;
+    launchesInRound = std::exchange(lastRound, round) == round ? launchesInRound + 1 : 1;
+    secondsLeft = random.Range(0.0f, LongestLaunch * static_cast<float>(launchesInRound));
     const std::map<std::string, double> before = Achievements();
     if (random.Range(0, 2) == 0) device.Kill();
     else device.Quit();

@@ -22,6 +22,8 @@ private:
     int& relaunches;
     Random random;
     double secondsLeft = 0;
+    int lastRound = 0;
+    int launchesInRound = 0;
     /// The record in the file, while it is being resumed.
     std::string savedRun;
     std::string mismatch;

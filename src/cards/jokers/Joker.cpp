@@ -131,7 +131,8 @@ void Joker::OnHolderChanged(const Ref<HorizontalCardHolder>& lastHolder) {
 }
 
 void Joker::RefreshNumbers() {
-    if (GameManager && ScoringModification() && GetEntity()->ActiveInHierarchy())
+    // The saved numbers are right, and a run that is half put together would count differently.
+    if (GameManager && !GameManager->IsRestoring() && ScoringModification() && GetEntity()->ActiveInHierarchy())
         StartRoutine(ScoringModification()->UpdateScore(GameManager, this));
 }
 

@@ -31,6 +31,7 @@ Dyer: !JokerDefinition
   MetaEffect: !ModifyDeck {CardModifiers: [{AffectedRanks: [2], Modifier: Dye}]}
 Lender: !JokerDefinition {Id: 9102, MetaEffect: !AllowDebt {AllowDebtAmount: 7}}
 Mimic: !JokerDefinition {Id: 9103, MetaEffect: !CopyMetaJokerEffect {}}
+Apprentice: !JokerDefinition {Id: 9107, ScoringModification: !CopyJokerScoringModification {}}
 Potion: !HealthPotionDefinition {Id: 9104, HealAmount: 5, useOnBuy: true}
 Favour: !BlessingDefinition
   Id: 9105
@@ -179,7 +180,7 @@ TEST_F(RunSaveTest, ResumesAHandWrittenFileWithoutTheNewerKeys) {
 
 TEST_F(RunSaveTest, ARunComesBackAsItWasSavedHoweverOftenItIsResumed) {
     StartDungeonRun();
-    for (const char* name : {"Counter", "Dyer", "Mimic"}) Give(name);
+    for (const char* name : {"Apprentice", "Counter", "Dyer", "Mimic"}) Give(name);
     Modify(Give("Lender"), "Roomy");
     Give("Favour");
     Give("Potion");
@@ -217,7 +218,7 @@ TEST_F(RunSaveTest, ARunComesBackAsItWasSavedHoweverOftenItIsResumed) {
 
     Give("AceOfSpades");
     Step(2);
-    EXPECT_EQ(game->JokerHolder->Cards()[0]->TotalScore(), 2 * 54) << "the counter's share is not counted again";
+    EXPECT_EQ(game->JokerHolder->Cards()[1]->TotalScore(), 2 * 54) << "the counter's share is not counted again";
 }
 
 TEST_F(RunSaveTest, AnInterruptedMatchStartsAgainWithTheSameDealAndPaysItsGambitOnce) {
