@@ -25,7 +25,7 @@ std::string HealthFormat(double health) { return health <= 0 ? "'0';'0';'0'" : h
 } // namespace
 
 std::string MatchManager::TitleOf(const Ref<HandCriteria>& criteria, int level) {
-    return criteria ? Format("{0} Lvl. {1}", criteria->Name(), level + 1) : "";
+    return criteria ? Format("{0} Lvl. {1}", criteria->Name(), SaturatingAdd(level, 1)) : "";
 }
 
 void MatchManager::OnCardSelected(Ref<Card> card, bool /*isSelected*/) {

@@ -33,7 +33,7 @@ void CriteriaUIEntry::Describe(Schema<CriteriaUIEntry>& type) {
 
 void CriteriaUIEntry::SetInfo(const std::string& name, int level, float score, float multiplier, int playCount) {
     nameText->SetText(name);
-    UIUtils::TrySetText(levelText, level + 1);
+    UIUtils::TrySetText(levelText, SaturatingAdd(level, 1));
     UIUtils::TrySetText(scoreText, score);
     UIUtils::TrySetText(multiplierText, multiplier);
     UIUtils::TrySetText(playCountText, playCount);

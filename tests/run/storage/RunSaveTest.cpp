@@ -10,6 +10,7 @@
 #include "cards/hands/HandCriteria.h"
 #include "cards/holders/ShopCardHolder.h"
 #include "engine/serialization/Json.h"
+#include "engine/text/Label.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/packs/BoosterPackUI.h"
 #include "screens/shop/ShopUI.h"
@@ -357,6 +358,17 @@ TEST_F(RunSaveTest, AFileThatCannotBeResumedIsKeptAsideAndNotOffered) {
         EXPECT_EQ(SaveFiles::Read(SaveFiles::Run + ".damaged"), text);
         FileSystem::Current().Remove(SaveFiles::PathOf(SaveFiles::Run + ".damaged"));
     }
+}
+
+TEST_F(RunSaveTest, AnAbsurdHandLevelIsShownWithoutWrapping) {
+    SaveFiles::Write(SaveFiles::Run, HandWrittenWith(R"("Level":0)", R"("Level":2147483647)"));
+    Resume();
+    StartMatch();
+    SetHand("AS");
+    Select("AS");
+    Step();
+    EXPECT_TRUE(std::ranges::any_of(
+        Scene::FindAll<Label>(), [](const Ref<Label>& label) { return label->Text().ends_with("Lvl. 2147483647"); }));
 }
 
 TEST_F(RunSaveTest, WhatNoLongerExistsIsLeftOutAndTheRunGoesOn) {
