@@ -11,6 +11,7 @@
 #include "cards/holders/ShopCardHolder.h"
 #include "engine/serialization/Json.h"
 #include "engine/text/Label.h"
+#include "presentation/cards/CardMovement.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/packs/BoosterPackUI.h"
 #include "screens/shop/ShopUI.h"
@@ -364,8 +365,7 @@ TEST_F(RunSaveTest, AnAbsurdHandLevelIsShownWithoutWrapping) {
     SaveFiles::Write(SaveFiles::Run, HandWrittenWith(R"("Level":0)", R"("Level":2147483647)"));
     Resume();
     StartMatch();
-    SetHand("AS");
-    Select("AS");
+    match->Hand()->Cards().at(0)->Movement->Select();
     Step();
     EXPECT_TRUE(std::ranges::any_of(
         Scene::FindAll<Label>(), [](const Ref<Label>& label) { return label->Text().ends_with("Lvl. 2147483647"); }));
