@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "presentation/cards/CardMovement.h"
+#include "run/progression/PlayerDataManager.h"
 #include "support/game/RulesTest.h"
 
 namespace {
@@ -216,9 +217,14 @@ TEST_F(ScoringTest, AnUndefinedTotalWinsNothingAndAnOverflowingOneStaysFinite) {
     EXPECT_EQ(PlayHand("5C"), 0);
 
     game->BaseScore = game->BaseMultiplier = 1e30f;
+    match->enemyCurrentHealth = match->enemyMaxHealth = 1.5e60;
+    PlayHand("5C");
     PlayHand("5C");
     EXPECT_FALSE(match->EnemyIsAlive());
-    EXPECT_EQ(game->Stats().GetStat(RunFloatStats::HighestDamageDealt), std::numeric_limits<float>::max());
+    for (const RunFloatStats stat : {RunFloatStats::HighestDamageDealt, RunFloatStats::DamageDealt})
+        EXPECT_EQ(game->Stats().GetStat(stat), std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerDataManager::Profile().GetStat(PlayerFloatStats::TotalDamageDealt),
+              std::numeric_limits<float>::max());
 }
 
 } // namespace

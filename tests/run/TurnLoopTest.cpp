@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "presentation/cards/CardMovement.h"
+#include "screens/shop/ShopUI.h"
 #include "support/game/RulesTest.h"
 
 namespace {
@@ -13,6 +14,7 @@ Mask: !FaceCard {Id: 9101, RemoveAtMatchEnd: true}
 Heirloom: !GameEffectInHand {Id: 9102, onAfterMatch: [!AddCoin {coinAmount: 7}, !DestroyCard {}]}
 Refund: !TriggerGameEffects {Id: 9103, onDiscard: [!AddCoin {coinAmount: 2}, !DestroyCard {}]}
 Fickle: !TriggerGameEffects {Id: 9104, onScored: [!DestroyCard {chance: 0.5}]}
+Keepsake: !GameEffectInHand {Id: 9105, onAfterMatch: [!DestroyCard {AfterRetrigger: true}]}
 Idler: !JokerDefinition {Id: 9100}
 Stamina: !JokerDefinition
   Id: 9101
@@ -171,6 +173,32 @@ TEST_F(TurnLoopTest, CardsDestroyedByADiscardOrByTheWinAreGoneWhenPlayGoesOn) {
     Play("3C");
     EXPECT_EQ(match->Deck()->Count(), 50);
     EXPECT_EQ(game->Money(), money + 9);
+}
+
+TEST_F(TurnLoopTest, AConsumableThrownAwayAsTheWinCrumblesACardIsGoneWithTheMatch) {
+    StartMatch();
+    const Ref<Card> spell = Give("Burn");
+    const Ref<Card> keepsake = SetHand("3C 4C").back();
+    Modify(keepsake, "Keepsake");
+    match->enemyCurrentHealth = 1;
+    Select("3C");
+    match->PlaySelectedCards();
+    ASSERT_TRUE(StepUntil([&] { return keepsake->IsDestroying(); }));
+    game->DestroyCard(spell);
+    Settle();
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 0);
+}
+
+TEST_F(TurnLoopTest, AJokerSoldDuringTheDealIsGoneBeforeTheNextMove) {
+    StartMatch();
+    const Ref<Card> joker = Give("Idler");
+    SetHand("2C");
+    Select("2C");
+    match->DiscardSelectedCards();
+    ASSERT_TRUE(StepUntil([&] { return match->Hand()->Count() == 3; }));
+    game->ShopUI->SellCard(joker);
+    Settle();
+    EXPECT_EQ(match->Jokers()->Count(), 0);
 }
 
 TEST_F(TurnLoopTest, OneSeedGivesOneCourseOfPlayAtAnyGameSpeed) {

@@ -1,3 +1,4 @@
+#include "cards/definitions/Suit.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 
@@ -25,11 +26,37 @@ TEST_F(HudTest, LabelsFollowTheRun) {
     game->SetMoney(-3);
     game->SetHealth(35);
     Step();
-    EXPECT_THAT(TextAt("RunPlate/Ante"), testing::StartsWith("1<"));
     EXPECT_EQ(TextAt("RunPlate/Round"), "5");
     EXPECT_EQ(TextAt("RunPlate/Money"), "-$3");
     EXPECT_EQ(TextAt("HeroPlate/Caption"), "35 / 100");
     EXPECT_EQ(TextAt("EnemyPlate/FighterName"), "Dummy");
+}
+
+TEST_F(HudTest, TheAnteIsShownOutOfTheLastUntilPlayGoesBeyondIt) {
+    StartRun();
+    game->GameOverAnte = 5;
+    game->Ante = 4;
+    Step();
+    EXPECT_EQ(TextAt("RunPlate/Ante"), "5<color=muted> / 5</color>");
+    game->Ante = 5;
+    Step();
+    EXPECT_EQ(TextAt("RunPlate/Ante"), "6");
+}
+
+TEST_F(HudTest, TheHandIsNamedOnlyWhileCardsAreSelectedOrScoring) {
+    StartMatch();
+    const auto isNamed = [this] {
+        Step(2);
+        return Scene::FindByPath("ScorePlate/HandName")->ActiveInHierarchy();
+    };
+    SetHand("5C 5H");
+    EXPECT_FALSE(isNamed());
+    Select("5C 5H");
+    EXPECT_TRUE(isNamed());
+    match->PlaySelectedCards();
+    EXPECT_TRUE(isNamed());
+    Settle();
+    EXPECT_FALSE(isNamed());
 }
 
 TEST_F(HudTest, HealthDropsAtOnceAndItsTrailEasesAfterIt) {
@@ -64,10 +91,11 @@ TEST_F(HudTest, MarkersEmptyRefillAndGrowUpToALimit) {
 TEST_F(HudTest, EachBlowThrowsUpItsNumberWhichThenGoesAway) {
     StartMatch();
     match->SetPlaysLeft(1);
+    match->suitMultipliers = {{Named<Suit>("Clubs"), 2}};
     SetHand("5C");
     Select("5C");
     match->PlaySelectedCards();
-    for (const auto& [place, number] : {std::pair("OverEnemy", "15"), std::pair("OverHero", "20")}) {
+    for (const auto& [place, number] : {std::pair("OverEnemy", "30"), std::pair("OverHero", "20")}) {
         const Ref<Transform> spawner = At<Transform>(place);
         ASSERT_TRUE(StepUntil([&] { return spawner->ChildCount() == 1; }));
         EXPECT_EQ(spawner->GetComponentInChildren<Label>()->Text(), number);

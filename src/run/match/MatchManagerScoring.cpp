@@ -11,6 +11,7 @@
 #include "cards/modifiers/CardModifier.h"
 #include "cards/modifiers/ScoringModifiers.h"
 #include "cards/rules/ModifyScoringEffect.h"
+#include "engine/text/Label.h"
 #include "presentation/cards/CardMovement.h"
 #include "presentation/fighters/FighterVisual.h"
 #include "presentation/mobile/MobileCardsBehavior.h"
@@ -165,7 +166,6 @@ Routine MatchManager::ApplyScoringRules() {
 Routine MatchManager::DealDamage() {
     double total = TotalOf(*handData);
     co_await TallyScore(total);
-    if (spawnDamage) StartRoutine(spawnDamage->DisplayAttack("Enemy"));
 
     std::string suitText;
     if (const SuitMultiplier* suit = FindSuitMultiplier()) {
@@ -175,6 +175,9 @@ Routine MatchManager::DealDamage() {
     }
     if (PreventNegativeScore) total = std::max(total, 0.0);
 
+    // The damage number is read off the tally, so that has to hold what the enemy is about to lose.
+    scoreTallyDisplay->SetText(NumberAnimation().TextOf(total));
+    if (spawnDamage) StartRoutine(spawnDamage->DisplayAttack("Enemy"));
     co_await WaitSeconds(delayBeforeAttack);
     co_await PlayerVisual->Attack();
     PlaySound(attackSound);
@@ -290,6 +293,9 @@ Routine MatchManager::DoDestroyAfterTriggerDestroy() {
 Routine MatchManager::DoDestroyAfterReTriggerDestroy() { return DestroyHeldBack(&MatchManager::DestroyAfterReTrigger); }
 
 Routine MatchManager::DoDestroyLists() {
-    co_await DoDestroyAfterTriggerDestroy();
-    co_await DoDestroyAfterReTriggerDestroy();
+    // The player can throw a consumable away while another card crumbles.
+    do {
+        co_await DoDestroyAfterTriggerDestroy();
+        co_await DoDestroyAfterReTriggerDestroy();
+    } while (!DestroyAfterTrigger.empty());
 }

@@ -76,6 +76,8 @@ Routine MatchManager::DoNextHand() {
     co_await WaitSeconds(1);
     co_await DrawCardsRoutine(HandSize - Hand()->Count());
     if (!isInMatch) co_return;
+    // A joker sold during the deal would otherwise stay, paid for and at work, into the next hand.
+    if (!DestroyAfterTrigger.empty()) co_await DoDestroyLists();
 
     currentlyDiscarding = currentlyScoring = false;
     OnTurnStarted.Invoke();

@@ -47,7 +47,9 @@ int PlayerStats::IncrementStat(PlayerIntStats stat, int count) {
     return SetStat(stat, SaturatingAdd(GetStat(stat), count));
 }
 
-float PlayerStats::IncrementStat(PlayerFloatStats stat, float count) { return SetStat(stat, GetStat(stat) + count); }
+float PlayerStats::IncrementStat(PlayerFloatStats stat, float count) {
+    return SetStat(stat, std::min(GetStat(stat) + count, std::numeric_limits<float>::max()));
+}
 
 int PlayerStats::SetStat(PlayerIntStats stat, int value) {
     Stats[stat] = value;

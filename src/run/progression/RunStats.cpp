@@ -33,7 +33,7 @@ int RunStats::IncrementStat(RunIntStats stat, int count) {
 
 float RunStats::IncrementStat(RunFloatStats stat, float count) {
     if (Defer([=](RunStats& stats) { stats.IncrementStat(stat, count); })) return GetStat(stat);
-    FloatStats[stat] += count;
+    FloatStats[stat] = std::min(GetStat(stat) + count, std::numeric_limits<float>::max());
     PlayerDataManager::OnRunStatModified(stat, count);
     CheckRunStatsUnlocks();
     return GetStat(stat);

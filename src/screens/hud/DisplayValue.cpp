@@ -58,6 +58,11 @@ FormatArgument DisplayDeckName::GetValue() const {
     return gameManager->ChosenDeck ? gameManager->ChosenDeck->Name() : "";
 }
 
+void DisplayAnte::Tick() {
+    if (std::exchange(shownAnte, gameManager->Ante) == gameManager->Ante) return;
+    text->SetText(Format(gameManager->IsEndlessMode() ? "{0}" : textFormat, GetValue(), gameManager->GameOverAnte));
+}
+
 void DisplayHealth::Tick() {
     const std::pair health(gameManager->Health, gameManager->StartingHealth);
     if (std::exchange(shownHealth, health) != health) text->SetText(Format(textFormat, health.first, health.second));

@@ -51,9 +51,15 @@ protected:
     Ref<MatchManager> matchManager;
 };
 
+/// Its format also gets the ante that wins the run, as {1}. Beyond that one, the number stands alone.
 class DisplayAnte final : public DisplayRunValue {
 public:
     FormatArgument GetValue() const override;
+
+private:
+    void Tick() override;
+
+    std::optional<int> shownAnte;
 };
 
 class DisplayRound final : public DisplayRunValue {
