@@ -121,6 +121,10 @@ void Player::NoteEnding() {
     for (const Ref<JokerDefinition>& joker : run.CurrentJokers()) result.Jokers.push_back(joker->ObjectName());
 }
 
+void Player::AddToTrace(const std::string& event) {
+    result.Trace.push_back(Format("{0}.{1} {2}", Game().Ante + 1, Game().BlindSelectIndex + 1, event));
+}
+
 void Player::Press(std::string_view controlName) {
     Ref<Entity> control;
     device.Await([&] { return static_cast<bool>(control = Device::FindControl(controlName)); }, controlName);

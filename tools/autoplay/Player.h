@@ -35,9 +35,9 @@ private:
     void NoteEnding();
     template <class... Args>
     void Note(std::string_view format, const Args&... arguments) {
-        result.Trace.push_back(Format("{0}.{1} ", Game().Ante + 1, Game().BlindSelectIndex + 1) +
-                               Format(format, arguments...));
+        AddToTrace(Format(format, arguments...));
     }
+    void AddToTrace(const std::string& event);
 
     void Press(std::string_view controlName);
     /// Leaves exactly these cards of the row selected.
