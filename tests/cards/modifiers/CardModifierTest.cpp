@@ -33,10 +33,13 @@ TEST_F(CardModifierTest, NumbersComeWithAModifierAndGoWithIt) {
 
 TEST_F(CardModifierTest, EachHookRunsAtItsOwnMoment) {
     Define("Held", "ModifyScoreWhileInHand", "Score: 5, AdditionalFlatMultiplier: 1, BonusMultiplier: 1");
-    Define("Waiting", "GameEffectInHand", "onBeforePlay: [!AddCoin {coinAmount: 1}], onAfterMatch: [!AddCoin {coinAmount: 10}]");
-    Define("Acting", "TriggerGameEffects", "onScored: [!AddCoin {coinAmount: 100}], onDiscard: [!AddCoin {coinAmount: 1000}]");
+    Define("Waiting", "GameEffectInHand",
+           "onBeforePlay: [!AddCoin {coinAmount: 1}], onAfterMatch: [!AddCoin {coinAmount: 10}]");
+    Define("Acting", "TriggerGameEffects",
+           "onScored: [!AddCoin {coinAmount: 100}], onDiscard: [!AddCoin {coinAmount: 1000}]");
     Define("Casting", "TriggerCustomGameEffects",
-           "onDiscard: [!ModifyGameManagerValues {ModifyGameValues: [!ModifyMoney {Modification: !AddInt {Amount: 10000}}]}]");
+           "onDiscard: [!ModifyGameManagerValues {ModifyGameValues: [!ModifyMoney {Modification: !AddInt {Amount: "
+           "10000}}]}]");
     Begin();
     for (const Ref<Card>& card : SetHand("KH 2C 3C"))
         for (const char* modifier : {"Held", "Waiting", "Acting", "Casting"}) Modify(card, modifier);

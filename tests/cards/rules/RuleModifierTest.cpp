@@ -62,7 +62,8 @@ TEST_F(RuleModifierTest, ScoringPerXScalesWithItsSource) {
     };
     for (int i = 0; const auto& row : rows)
         DefineJoker(Format("J{0}", i++), Format("AfterHandScoredEffect: !ScorePerX {{ScoringEffect: !ModifyScoringPerX "
-                                                "{{ScoreIncrease: {{baseValue: 10}}, {0}}}}}", row.fields));
+                                                "{{ScoreIncrease: {{baseValue: 10}}, {0}}}}}",
+                                                row.fields));
     Begin();
     game->Health = 70;
     match->SetDiscardsLeft(1);
@@ -87,8 +88,9 @@ TEST_F(RuleModifierTest, MatchValuesApplyAsTheMatchStarts) {
     StartRun(yaml);
     Give("Rules");
     StartMatch();
-    EXPECT_EQ(std::tuple(match->StartingPlays(), match->StartingDiscards(), match->Hand()->Count(), match->maxSelectedCards),
-              std::tuple(5, 1, 6, 4));
+    EXPECT_EQ(
+        std::tuple(match->StartingPlays(), match->StartingDiscards(), match->Hand()->Count(), match->maxSelectedCards),
+        std::tuple(5, 1, 6, 4));
     EXPECT_EQ(PlayHand("KH"), 20 * 2.25);
 }
 

@@ -59,7 +59,8 @@ Tabs:
     B: {Rect: {}, TouchArea: {}, Toggle: {Group: Tabs, Checkmark: MarkB}, Children: {MarkB: {}}})");
     std::vector<std::string> changes;
     for (const char* name : {"A", "B"})
-        At<Toggle>(name)->OnValueChanged.Add({}, [&, name](bool on) { changes.push_back(Format("{0} {1}", name, on)); });
+        At<Toggle>(name)->OnValueChanged.Add({},
+                                             [&, name](bool on) { changes.push_back(Format("{0} {1}", name, on)); });
 
     Tap("B");
     Tap("B");
