@@ -1,5 +1,6 @@
 #include "autoplay/Invariants.h"
 
+#include "autoplay/Device.h"
 #include "cards/Card.h"
 #include "cards/holders/HorizontalCardHolder.h"
 #include "engine/core/Format.h"
@@ -33,4 +34,15 @@ std::string FindBrokenInvariant(const GameManager& run) {
     if (match.IsWaitingForPlayer() && std::ssize(match.Hand()->GetSelectedCards()) > match.maxSelectedCards)
         return "more cards are selected than may be played";
     return FindMisplacedCard(run);
+}
+
+void RequireDebtAllowed(const GameManager& run, int price) {
+    if (price > 0 && run.EffectiveMoney() < 0)
+        throw Fault(Format("paying ${0} left ${1}, with a debt of ${2} allowed", price, run.Money(), run.AllowedDebt));
+}
+
+void RequireRoomFor(const Ref<Card>& card, int freeSlotsBefore) {
+    const Ref<HorizontalCardHolder> row = card && !card->IsDestroying() ? card->CurrentHolder() : nullptr;
+    if (row && row->MaxCardsBase() >= 0 && row->FreeSlots() < std::min(freeSlotsBefore, 0))
+        throw Fault(Format("{0} has overfilled {1}", card, row));
 }

@@ -1,5 +1,6 @@
 // The shop and its packs.
 
+#include "autoplay/Invariants.h"
 #include "autoplay/Player.h"
 #include "autoplay/strategy/Worth.h"
 #include "cards/Card.h"
@@ -25,6 +26,11 @@ struct Choice {
     Appraiser::Appraisal Appraisal;
     double Profit = 0;
 };
+
+int FreeSlotsFor(const GameManager& run, const Card& card) {
+    const Ref<HorizontalCardHolder> row = run.GetHolderForCardDefinition(card.CardDefinition());
+    return row ? row->FreeSlots() : 0;
+}
 
 } // namespace
 
@@ -91,13 +97,17 @@ bool Player::Buy(const Appraiser& appraiser) {
     if (!best.Card) return false;
 
     if (best.Appraisal.Replaces) Sell(best.Appraisal.Replaces);
-    Note("buy {0} for ${1}", best.Card, shop->GetBuyCost(best.Card));
+    const int price = shop->GetBuyCost(best.Card);
+    const int freeSlots = FreeSlotsFor(run, *best.Card);
+    Note("buy {0} for ${1}", best.Card, price);
     const Ref<HorizontalCardHolder> row = best.Card->CurrentHolder();
     Select(*row, {best.Card});
     Show("shop-offer");
     device.Tap(Device::Wired(shop, "buyButton"));
     device.Await([&] { return !best.Card || best.Card->CurrentHolder() != row; }, "a purchase");
+    RequireDebtAllowed(run, price);
     LetEffectsPlay();
+    RequireRoomFor(best.Card, freeSlots);
     return true;
 }
 
@@ -107,6 +117,7 @@ bool Player::Reroll(const Appraiser& appraiser) {
     if (run.Money() - price < std::max(Savings(appraiser), SpendingMoney)) return false;
     Note("reroll the shop for ${0}", price);
     device.Tap(Device::Wired(run.ShopUI, "rerollButton"));
+    RequireDebtAllowed(run, price);
     return true;
 }
 
@@ -155,8 +166,10 @@ void Player::InPack() {
         return device.Tap(Device::Wired(pack, "skipButton"));
     }
     if (best.Appraisal.Replaces) Sell(best.Appraisal.Replaces);
+    const int freeSlots = FreeSlotsFor(Game(), *best.Card);
     Note("take {0}", best.Card);
     Select(*pack->cardHolder, {best.Card});
     device.Tap(Device::Wired(pack, "chooseButton"));
     LetEffectsPlay();
+    RequireRoomFor(best.Card, freeSlots);
 }
