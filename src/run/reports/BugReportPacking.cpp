@@ -5,6 +5,8 @@
 #include "engine/storage/Zip.h"
 #include "run/reports/BugReportPackager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 namespace fs = std::filesystem;
