@@ -33,13 +33,13 @@ void ToggleToSlider::OnCreated() {
 }
 
 void ToggleToSlider::UpdateValues() {
-    if (onMute) Unmute();
+    // A slider may have been dragged or reset since it was muted.
+    if (onMute && IsSomeSilent()) Unmute();
     else Mute();
 }
 
 void ToggleToSlider::Mute() {
-    const bool someWasSilent =
-        std::ranges::any_of(sliders, [&](const Ref<Slider>& slider) { return slider && IsAtFinalValue(slider); });
+    const bool someWasSilent = IsSomeSilent();
     RememberValues();
     ForceAllToZero();
     if (isMaster && someWasSilent) ApplyGlobalMute();
@@ -73,4 +73,8 @@ void ToggleToSlider::RememberValues() {
 
 bool ToggleToSlider::IsAtFinalValue(const Ref<Slider>& slider) const {
     return Approximately(slider->Value(), finalValue);
+}
+
+bool ToggleToSlider::IsSomeSilent() const {
+    return std::ranges::any_of(sliders, [&](const Ref<Slider>& slider) { return slider && IsAtFinalValue(slider); });
 }

@@ -34,6 +34,7 @@ private:
     void Unmute();
     void RememberValues();
     bool IsAtFinalValue(const Ref<Slider>& slider) const;
+    bool IsSomeSilent() const;
 
     Ref<Toggle> toggle;
     std::vector<float> currents;

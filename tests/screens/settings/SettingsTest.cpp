@@ -81,6 +81,15 @@ TEST_F(SettingsTest, UnmutingRestoresTheLevelAndASilentMasterMutesAll) {
     EXPECT_NEAR(Volume(1), 0.6f, 1e-4);
 }
 
+TEST_F(SettingsTest, AResetEndsAMuteSoTheNextTapMutesAgain) {
+    Open();
+    Tap("MusicVolume/Mute");
+    Tap("Options/Defaults");
+    EXPECT_FALSE(Scene::FindByPath("MusicVolume/Muted")->ActiveSelf());
+    Tap("MusicVolume/Mute");
+    EXPECT_LT(Volume(1), 0.001f);
+}
+
 TEST_F(SettingsTest, ABugReportIsSharedOnceHoweverOftenItsButtonIsTapped) {
     struct Phone : Platform {
         std::vector<std::string> shared;
