@@ -8,6 +8,16 @@
 #include "screens/tooltips/Tooltip.h"
 #include "utilities/UIUtils.h"
 
+namespace {
+
+/// A colour that is all but zero in every channel stands for white, as it does on a card.
+Color PopupColorOf(Color color) {
+    const Vec4 channels(color.r, color.g, color.b, color.a);
+    return glm::dot(channels, channels) < 1e-10f ? Color::White() : color;
+}
+
+} // namespace
+
 void GambitDisplay::Describe(Schema<GambitDisplay>& type) {
     type.Base<TooltipIcon>();
     type.Field("spriteImage", &GambitDisplay::spriteImage).Required();
@@ -32,7 +42,7 @@ Routine GambitDisplay::OnTrigger(std::string text, Color color, Ref<AudioClip>) 
         Tweens::Complete(shakeParent);
         Tweens::PunchPosition(shakeParent, GetTransform()->Up() * 40.0f, 0.2f);
     }
-    if (!text.empty()) co_await ShowTextPopup(std::move(text), color == Color::Clear() ? Color::White() : color);
+    if (!text.empty()) co_await ShowTextPopup(std::move(text), PopupColorOf(color));
 }
 
 Routine GambitDisplay::ShowTextPopup(std::string text, Color color) {
