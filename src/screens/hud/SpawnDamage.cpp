@@ -18,6 +18,7 @@ Routine SpawnDamage::DisplayAttack(std::string target) {
     const bool hitsEnemy = target == "Enemy";
     if (hitsEnemy) textToReplace = MatchManager->scoreTallyDisplay->Text();
     else if (target == "Player") textToReplace = FormatValue(MatchManager->Blind()->damageOnFail);
+    // Nobody else is hit, and an old number must not be thrown up again.
     else co_return;
 
     const std::string text = textToReplace;

@@ -115,6 +115,7 @@ void ShopUI::RefreshUI() {
     rerollButton->SetInteractable(buttonsEnabled && gameManager->EffectiveMoney() >= GetRerollCost());
     closeButton->SetInteractable(buttonsEnabled);
 
+    // Only what the sell button sells: a consumable is sold through its own action.
     const CardList toSell = SelectedJokersToSell();
     int proceeds = 0;
     for (const Ref<Card>& joker : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(joker));
