@@ -49,11 +49,8 @@ Routine Card::OnDiscard(Ref<MatchManager> matchManager) {
 
 Routine Card::OnTrigger(std::string text, Color color, Ref<AudioClip> audio) {
     if (IsDestroyed()) return {};
-    const Vec4 channels(color.r, color.g, color.b, color.a);
-    if (glm::dot(channels, channels) < 1e-10f) color = Color::White();
-
     Routine punch = Visual->OnTrigger(std::move(audio));
-    return Utils::WaitAll(RoutineOwner(), std::move(punch), ShowTextPopup(std::move(text), color));
+    return Utils::WaitAll(RoutineOwner(), std::move(punch), ShowTextPopup(std::move(text), PopupColorOf(color)));
 }
 
 Routine Card::ShowTextPopup(std::string text, Color color) {

@@ -18,3 +18,9 @@ public:
 /// The colours of the popups that announce a change of the score and of the multiplier.
 inline constexpr Color ScorePopupColor{119.0f / 255, 1, 254.0f / 255, 1};
 inline constexpr Color MultiplierPopupColor = Color::Red();
+
+/// The colour a popup is shown in: one that is all but zero in every channel stands for white.
+inline Color PopupColorOf(Color color) {
+    const float length = color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a;
+    return length < 1e-10f ? Color::White() : color;
+}

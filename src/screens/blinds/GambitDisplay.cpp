@@ -8,16 +8,6 @@
 #include "screens/tooltips/Tooltip.h"
 #include "utilities/UIUtils.h"
 
-namespace {
-
-/// A colour that is all but zero in every channel stands for white, as it does on a card.
-Color PopupColorOf(Color color) {
-    const Vec4 channels(color.r, color.g, color.b, color.a);
-    return glm::dot(channels, channels) < 1e-10f ? Color::White() : color;
-}
-
-} // namespace
-
 void GambitDisplay::Describe(Schema<GambitDisplay>& type) {
     type.Base<TooltipIcon>();
     type.Field("spriteImage", &GambitDisplay::spriteImage).Required();
