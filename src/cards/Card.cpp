@@ -70,6 +70,7 @@ void Card::OnRemoved() {
 void Card::Initialize(const Ref<class CardDefinition>& definition, const Ref<DeckDefinition>& deck,
                       const Ref<class GameManager>& gameManager) {
     BeginInitializing(deck, gameManager);
+    // The look comes first, so that what a starting modifier shows, such as an enhanced face or a seal, stays on top.
     ApplyLook(definition);
     SetCardDefinition(definition);
     // Offered once more, which only a modifier that allows duplicates takes up.

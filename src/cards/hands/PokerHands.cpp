@@ -1,6 +1,8 @@
 #include "cards/hands/PokerHands.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "cards/Card.h"
 #include "cards/hands/ScratchList.h"
@@ -126,7 +128,6 @@ bool ComesNextBelow(const Card* card, const Card* previous) {
 
 /// Takes cards downwards from `start` for as long as they go on with the straight. Of each rank only the first counts.
 void TakeRun(const StraightCriteria& straight, const Pool& sorted, int start, Pool& run) {
-    const Card* suitSetter = nullptr;
     for (int i = start; i < sorted.Count() && run.Count() < straight.requiredCardCount; ++i) {
         Card* card = sorted[i];
         if (run.Count() > 0) {
@@ -134,24 +135,47 @@ void TakeRun(const StraightCriteria& straight, const Pool& sorted, int start, Po
             if (RankOf(card) == RankOf(previous)) continue;
             if (!ComesNextBelow(card, previous)) return;
         }
-        if (straight.requiresFlush && !card->IsWildSuit) {
-            if (!suitSetter) suitSetter = card;
-            if (!ShareSuit(card, suitSetter)) return;
-        }
         run.Add(card);
     }
 }
 
-bool FindRun(const StraightCriteria& straight, const Pool& sorted, CardList& matchedCards) {
-    for (int start = 0; start + straight.requiredCardCount <= sorted.Count(); ++start) {
-        if (straight.requiresRoyal && RankOf(sorted[start]) != CardData::AceRank) continue;
-        Pool run(sorted.Count());
-        TakeRun(straight, sorted, start, run);
+/// The highest run among `cards`, which it sorts. With `aceLow` an ace counts below a 2, and there must be an ace.
+bool FindRun(const StraightCriteria& straight, Pool& cards, bool aceLow, CardList& matchedCards) {
+    const auto isAce = [](const Card* card) { return RankOf(card) == CardData::AceRank; };
+    if (aceLow && (straight.requiresRoyal || std::none_of(cards.begin(), cards.end(), isAce))) return false;
+    cards.SortDescending(aceLow ? +AceLowRankOf : +RankOf);
+    for (int start = 0; start + straight.requiredCardCount <= cards.Count(); ++start) {
+        if (straight.requiresRoyal && RankOf(cards[start]) != CardData::AceRank) continue;
+        Pool run(cards.Count());
+        TakeRun(straight, cards, start, run);
         if (run.Count() < straight.requiredCardCount) continue;
         matchedCards.assign(run.begin(), run.end());
         return true;
     }
     return false;
+}
+
+/// Tries each suit with the wild cards on its own, so that a card of the same rank in another suit, or a wild card
+/// at the top, cannot hide a straight flush. Of runs in several suits the highest is taken, the first on a tie.
+bool FindRunOfOneSuit(const StraightCriteria& straight, const Pool& eligible, bool aceLow, CardList& matchedCards) {
+    const auto rankOf = aceLow ? +AceLowRankOf : +RankOf;
+    std::optional<int> bestTop;
+    CardList run;
+    const auto tryPool = [&](Pool& pool) {
+        if (!FindRun(straight, pool, aceLow, run)) return;
+        const int top = run.empty() ? 0 : rankOf(&*run.front());
+        if (bestTop && top <= *bestTop) return;
+        bestTop = top;
+        matchedCards = run;
+    };
+    ForEachSuitPool(eligible, straight.requiredCardCount, tryPool);
+    // Wild cards alone are of every suit.
+    if (std::all_of(eligible.begin(), eligible.end(), [](const Card* card) { return card->IsWildSuit; })) {
+        Pool all(eligible.Count());
+        for (Card* card : eligible) all.Add(card);
+        tryPool(all);
+    }
+    return bestTop.has_value();
 }
 
 void RequireSomeCards(int count, ContentProblems& problems) {
@@ -222,13 +246,15 @@ void StraightCriteria::Describe(Schema<StraightCriteria>& type) {
 void StraightCriteria::Validate(ContentProblems& problems) const { RequireSomeCards(requiredCardCount, problems); }
 
 bool StraightCriteria::Recognize(const CardList& cards, CardList& matchedCards) const {
-    EligibleCards sorted(cards, {.rank = true, .suit = requiresFlush});
-    if (sorted.Count() < requiredCardCount) return false;
+    EligibleCards eligible(cards, {.rank = true, .suit = requiresFlush});
+    if (eligible.Count() < requiredCardCount) return false;
 
-    sorted.SortDescending(RankOf);
-    if (FindRun(*this, sorted, matchedCards)) return true;
-    if (requiresRoyal || RankOf(sorted[0]) != CardData::AceRank) return false;
-
-    sorted.SortDescending(AceLowRankOf);
-    return FindRun(*this, sorted, matchedCards);
+    // A run with the ace on top wins over one with the ace below the 2. A run in one suit is looked for only where
+    // there is a run at all, which turns nearly every selection away quickly.
+    for (const bool aceLow : {false, true}) {
+        if (!FindRun(*this, eligible, aceLow, matchedCards)) continue;
+        if (!requiresFlush || FindRunOfOneSuit(*this, eligible, aceLow, matchedCards)) return true;
+    }
+    matchedCards.clear();
+    return false;
 }

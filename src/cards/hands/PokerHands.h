@@ -27,7 +27,7 @@ private:
     bool Recognize(const CardList& cards, CardList& matchedCards) const override;
 };
 
-/// A run of ranks, with the ace at either end.
+/// A run of ranks, with the ace at either end. A run of one suit is looked for in each suit with the wild cards.
 class StraightCriteria final : public HandCriteria {
 public:
     bool requiresFlush = false;
