@@ -43,7 +43,8 @@ protected:
 
     void WinMatch() {
         StartMatch();
-        Game()->MatchManager->enemyCurrentHealth = 1;
+        // Some bosses let a lone card deal nothing at all, so the enemy is left with no health to lose.
+        Game()->MatchManager->enemyCurrentHealth = 0;
         Game()->BaseScore = 1000;
         PlayOneCard();
         Press("RewardsScreen", "Continue");
