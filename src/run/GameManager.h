@@ -246,7 +246,6 @@ public:
     /// While a pack is open that write waits, so that the file holds either the pack's price or its cards.
     void Save(bool force);
     bool SaveQueued() const { return saveQueued; }
-    const std::string& SaveName() const { return saveName; }
     GameSaveData CreateGameSaveData() const;
     /// The saved run, if its `IsInGame` is set. A file that cannot be resumed is kept aside.
     GameSaveData ReadSavedRun() const;

@@ -34,7 +34,6 @@ public:
     std::string Description() const override;
     Ref<Sprite> Image() const override { return image; }
     virtual int PointCost() const { return pointCost; }
-    void SetPointCost(int cost) { pointCost = cost; }
 
     bool IsUnlocked() const override;
     /// Buys it, if the profile can.

@@ -39,7 +39,6 @@ public:
     /// Lives for as long as it is pinned.
     Pinned<Material> Copy() const;
 
-    const std::vector<std::string>& EnabledKeywords() const { return keywords; }
     bool IsKeywordEnabled(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);

@@ -79,10 +79,6 @@ void Label::SetText(std::string_view value) {
     Invalidate();
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(style.Size, size) != size) Invalidate();
-}
-
 void Label::Invalidate() {
     layout.reset();
     geometry.reset();

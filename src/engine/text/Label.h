@@ -25,9 +25,6 @@ public:
     const std::string& Text() const;
     void SetText(std::string_view value);
 
-    float FontSize() const { return style.Size; }
-    void SetFontSize(float size);
-
     /// The size that the text is drawn at, after shrinking.
     float EffectiveSize() const;
     /// Whether the text sticks out of the rectangle even at its least size.

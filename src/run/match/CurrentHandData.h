@@ -37,9 +37,6 @@ public:
 
     float Score() const { return score; }
     float Multiplier() const { return multiplier; }
-    // These two raise no event.
-    void SetScore(float value) { score = value; }
-    void SetMultiplier(float value) { multiplier = value; }
 
     void UpdateScore(float newScore, bool playSound = true);
     void UpdateMultiplier(float newMultiplier, bool playSound = true);
