@@ -39,6 +39,7 @@ bool SharesPage(const Drawing& drawing) {
 /// Takes as many drawings out of `waiting` as fit on one page.
 Page FillPage(std::vector<const Drawing*>& waiting) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(waiting.size());
     for (const Drawing* drawing : waiting)
         rects.push_back({.w = Cells(drawing->PixelWidth), .h = Cells(drawing->PixelHeight)});
     std::vector<stbrp_node> nodes(PageSize / Gutter);

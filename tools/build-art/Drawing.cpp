@@ -32,6 +32,7 @@ std::vector<float> RootNumbers(const std::string& svg, const std::string& attrib
 
 bool Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
@@ -141,6 +142,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream stream(file, std::ios::binary);
-    if (!stream.write(bytes.data(), std::ssize(bytes)).flush())
+    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
         throw std::runtime_error("cannot write " + file.string());
 }

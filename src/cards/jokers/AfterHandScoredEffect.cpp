@@ -29,8 +29,8 @@ void CopyAfterHandScoredEffect::Describe(Schema<CopyAfterHandScoredEffect>& type
 }
 
 Routine CopyAfterHandScoredEffect::AfterHandScored(Ref<Joker> joker, Ref<CurrentHandData> hand) const {
-    return RunCopied(*this, &JokerDefinition::AfterHandScoredEffect, &AfterHandScoredEffect::AfterHandScored, joker,
-                     hand);
+    return RunCopied<CopyAfterHandScoredEffect>(SpotsToTheRight, &JokerDefinition::AfterHandScoredEffect,
+                                                &AfterHandScoredEffect::AfterHandScored, joker, hand);
 }
 
 void GameEffectForEachCardPlayed::Describe(Schema<GameEffectForEachCardPlayed>& type) {

@@ -9,8 +9,9 @@ void CopyBeforeHandDiscardedEffect::Describe(Schema<CopyBeforeHandDiscardedEffec
 
 Routine CopyBeforeHandDiscardedEffect::BeforeHandDiscarded(Ref<Joker> joker, Ref<MatchManager> match,
                                                            CardList cardsToDiscard) const {
-    return RunCopied(*this, &JokerDefinition::BeforeHandDiscardedEffect,
-                     &BeforeHandDiscardedEffect::BeforeHandDiscarded, joker, match, cardsToDiscard);
+    return RunCopied<CopyBeforeHandDiscardedEffect>(SpotsToTheRight, &JokerDefinition::BeforeHandDiscardedEffect,
+                                                    &BeforeHandDiscardedEffect::BeforeHandDiscarded, joker, match,
+                                                    cardsToDiscard);
 }
 
 void GameEffectForEachCardDiscarded::Describe(Schema<GameEffectForEachCardDiscarded>& type) {

@@ -22,12 +22,12 @@ private:
 /// The definition of the joker at that offset. Any other card there is an error, and gives none.
 Ref<JokerDefinition> DefinitionToCopy(const Joker& joker, int spotsToTheRight);
 
-/// Calls `hook` of the effect that a neighbour has in `slot`, with the copying joker as its joker. An effect that is
-/// itself of the kind `Copy` is not copied.
+/// Calls `hook` of the effect that the neighbour at that offset has in `slot`, with the copying joker as its joker. An
+/// effect that is itself of the kind `Copy` is not copied.
 template <class Copy, class Effect, class... Arguments>
-Routine RunCopied(const Copy& copy, Inline<Effect> JokerDefinition::* slot,
+Routine RunCopied(int spotsToTheRight, Inline<Effect> JokerDefinition::* slot,
                   Routine (Effect::*hook)(Ref<Joker>, Arguments...) const, Ref<Joker> joker, Arguments... arguments) {
-    const Ref<JokerDefinition> target = DefinitionToCopy(*joker, copy.SpotsToTheRight);
+    const Ref<JokerDefinition> target = DefinitionToCopy(*joker, spotsToTheRight);
     const Effect* effect = target ? std::invoke(slot, *target).get() : nullptr;
     if (!effect || dynamic_cast<const Copy*>(effect) || CopyInProgress::Exists(*joker, effect)) co_return;
 

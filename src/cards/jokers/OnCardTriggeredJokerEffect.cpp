@@ -30,8 +30,8 @@ void CopyOnCardTriggeredJokerEffect::Describe(Schema<CopyOnCardTriggeredJokerEff
 
 Routine CopyOnCardTriggeredJokerEffect::OnCardTriggered(Ref<Joker> joker, Ref<Card> card,
                                                         Ref<CurrentHandData> hand) const {
-    return RunCopied(*this, &JokerDefinition::OnCardScoredEffect, &OnCardTriggeredJokerEffect::OnCardTriggered, joker,
-                     card, hand);
+    return RunCopied<CopyOnCardTriggeredJokerEffect>(SpotsToTheRight, &JokerDefinition::OnCardScoredEffect,
+                                                     &OnCardTriggeredJokerEffect::OnCardTriggered, joker, card, hand);
 }
 
 void GameEffectOnCardTriggeredEffect::Describe(Schema<GameEffectOnCardTriggeredEffect>& type) {

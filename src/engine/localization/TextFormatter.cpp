@@ -40,6 +40,7 @@ std::string EnumeratorText(const AnyValue& value, std::string_view pattern) {
 
 std::string ListText(const AnyValue& list, std::string_view pattern) {
     std::vector<std::string> texts;
+    texts.reserve(list.type->size(list.data));
     for (std::size_t i = 0; i < list.type->size(list.data); ++i)
         texts.push_back(ValueText({&list.type->element(), list.type->at(list.data, i)}, pattern));
     return Join(", ", texts);

@@ -51,7 +51,7 @@ public:
     Ref<T> AddComponent(const std::function<void(T&)>& setUp = {}) {
         static const bool registered = (TypeRegistry::Instance().Add<T>(), true);
         (void)registered;
-        const Pinned<T> component = Make<T>();
+        Pinned<T> component = Make<T>();
         Attach(component);
         if (setUp) setUp(*component);
         Awaken(*component);
@@ -113,6 +113,7 @@ private:
         std::vector<Ref<Object>> found;
         Search(reach, &Is<T>, &found);
         std::vector<Ref<T>> matches;
+        matches.reserve(found.size());
         for (const Ref<Object>& match : found) matches.push_back(match.As<T>());
         return matches;
     }

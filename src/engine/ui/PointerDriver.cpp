@@ -40,7 +40,7 @@ std::optional<Vec2> PointerDriver::FindTouchPoint(const Ref<Entity>& entity) {
 
     for (const float y : {0.5f, 0.85f, 0.15f})
         for (const float x : {0.5f, 0.25f, 0.08f, 0.75f, 0.92f})
-            if (const Vec2 pixel = PixelAt(*entity, {x, y}); Reaches(pixel, *entity)) return pixel;
+            if (Vec2 pixel = PixelAt(*entity, {x, y}); Reaches(pixel, *entity)) return pixel;
     return {};
 }
 

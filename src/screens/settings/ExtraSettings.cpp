@@ -94,6 +94,7 @@ void ExtraSettings::SetSpeed(float speed) {
 void ExtraSettings::FillWindowModes() {
     if (!FullscreenDropdown) return;
     std::vector<std::string> names;
+    names.reserve(std::size(WindowModeNames));
     for (const std::string_view name : WindowModeNames) names.push_back(UIUtils::SplitCamelCase(name));
     FullscreenDropdown->SetOptions(std::move(names));
     FullscreenDropdown->OnValueChanged.Add(this, &ExtraSettings::UpdateFullScreenMode);

@@ -30,6 +30,7 @@ bool IsVector(const TypeInfo& type) {
 
 std::vector<std::string> FieldNames(const TypeInfo& type) {
     std::vector<std::string> names;
+    names.reserve(type.fields.size());
     for (const FieldInfo& field : type.fields) names.emplace_back(field.name);
     return names;
 }

@@ -34,6 +34,7 @@ void TemplateLibrary::Add(const DataNode& entry) {
 
 std::vector<std::string> TemplateLibrary::Names() const {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const auto& [name, entry] : entries) names.push_back(name);
     return names;
 }
