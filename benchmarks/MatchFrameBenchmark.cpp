@@ -1,67 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-#include "app/Launch.h"
+#include "RealGame.h"
 #include "backend/Offscreen.h"
-#include "cards/Card.h"
-#include "cards/definitions/DeckDefinition.h"
-#include "cards/holders/HorizontalCardHolder.h"
-#include "cards/modifiers/CardModifier.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/TemporaryFolder.h"
-#include "presentation/cards/CardMovement.h"
-#include "run/GameManager.h"
-#include "run/match/MatchManager.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace {
-
-/// Plays five cards whenever it can, in a match that neither side can win.
-void KeepPlaying(MatchManager& match) {
-    match.enemyCurrentHealth = match.enemyMaxHealth = 1e9;
-    match.GameManager()->SetHealth(match.GameManager()->MaxHealth());
-    if (!match.IsWaitingForPlayer()) return;
-    for (const Ref<Card>& card : CardList(match.Hand()->Cards()))
-        if (std::ssize(match.Hand()->GetSelectedCards()) < match.maxSelectedCards) card->Movement->Select();
-    match.PlaySelectedCards();
-}
-
-constexpr double FrameTime = 1.0 / 60;
-
-/// The real scene in a window of the first size, at the title screen.
-class RealGame {
-public:
-    RealGame() {
-        RegisterAllTypes();
-        Log::SetLevel(LogLevel::Warning);
-        Screen::Resize({1600, 720});
-        if (!StartGame(Content::BesideExecutable()).empty()) throw std::runtime_error("The content has mistakes");
-        Step();
-    }
-
-    void Step() { app.Step(FrameTime); }
-
-    MatchManager& StartMatch(int jokers, const Ref<CardModifier>& edition = {}) {
-        Random::SeedAll(1);
-        const Ref<GameManager> game = Scene::Find<GameManager>();
-        game->StartGameWithDeck(Resources::Load<DeckDefinition>("LamplighterDeck"), 0);
-        for (int i = 0; i < jokers; ++i) game->CreateAndAddJokerOrCard(game->GetAvailableJokers().at(0).element, true);
-        if (edition) {
-            for (const Ref<Card>& joker : CardList(game->JokerHolder->Cards())) joker->AddModifier(edition);
-            for (const Ref<Card>& card : game->OwnedDeck) card->AddModifier(edition);
-        }
-        game->PlayNextMatch(false);
-        return *game->MatchManager;
-    }
-
-    MatchManager& StartBusiestMatch() { return StartMatch(5, Resources::Load<CardModifier>("Smouldering")); }
-
-private:
-    TemporaryFolder folder;
-    Application app{GameOptions(folder.Path() / "data", folder.Path() / "cache")};
-};
 
 /// Loading the content and stepping the title's first frame; opening the window and its textures comes on top.
 void Launch(benchmark::State& state) {
@@ -82,14 +26,23 @@ void MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(20'000);
 
+std::size_t LiveParticles() {
+    std::size_t live = 0;
+    for (const Ref<ParticleSystem>& particles : Scene::FindAll<ParticleSystem>()) live += particles->Particles().size();
+    return live;
+}
+
 /// Update and draw list while five-card hands score under a full row of jokers, with an edition on every card.
 void BusiestFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     RealGame game;
     MatchManager& match = game.StartBusiestMatch();
+    const Ref<GameManager> run = match.GameManager();
+    state.counters["jokers"] = run->JokerHolder->Count();
+    state.counters["free joker slots"] = run->JokerSlotsAvailable();
     DrawList list;
     std::vector<double> milliseconds;
-    std::size_t drawCalls = 0;
+    std::size_t drawCalls = 0, particles = 0, cardsPlayed = 0;
     for ([[maybe_unused]] auto frame : state) {
         KeepPlaying(match);
         const auto start = Clock::now();
@@ -99,12 +52,16 @@ void BusiestFrame(benchmark::State& state) {
         if (!match.CurrentlyScoring()) continue;
         milliseconds.push_back(taken.count());
         drawCalls = std::max(drawCalls, list.Batches().size());
+        particles = std::max(particles, LiveParticles());
+        cardsPlayed = std::max(cardsPlayed, match.HandData()->playedCards.size());
     }
     if (milliseconds.empty()) return state.SkipWithError("No hand was scored");
     std::ranges::sort(milliseconds);
     state.counters["median ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99 ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["most draw calls"] = static_cast<double>(drawCalls);
+    state.counters["most particles"] = static_cast<double>(particles);
+    state.counters["most cards played"] = static_cast<double>(cardsPlayed);
 }
 BENCHMARK(BusiestFrame)->Unit(benchmark::kMillisecond)->Iterations(6'000);
 
@@ -121,6 +78,7 @@ void RenderBusiestFrame(benchmark::State& state) {
         } while (!match.CurrentlyScoring());
         renderer.Render();
     }
+    state.counters["texture MB"] = static_cast<double>(renderer.TextureBytes()) / 1e6;
 }
 BENCHMARK(RenderBusiestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
 

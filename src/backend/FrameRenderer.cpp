@@ -101,6 +101,12 @@ void FrameRenderer::Render(GLuint framebuffer) {
     });
 }
 
+std::size_t FrameRenderer::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures) bytes += entry.second.bytes;
+    return bytes;
+}
+
 void FrameRenderer::UploadGeometry() {
     const auto upload = [](GLenum target, const auto& values) {
         glBufferData(target, std::ssize(values) * sizeof(values[0]), values.data(), GL_STREAM_DRAW);
@@ -141,9 +147,13 @@ void FrameRenderer::Bind(Texture& texture, int unit) {
     PixelRect stale = texture.TakeChangedRows();
     if (!uploaded.copy) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        uploaded.copy =
-            std::make_unique<GlTexture>(texture.Width(), texture.Height(), texture.Channels() == 1 ? GL_R8 : GL_RGBA8,
-                                        texture.WantsMipmaps() ? MipmapLevels : 1);
+        const int levels = texture.WantsMipmaps() ? MipmapLevels : 1;
+        uploaded.copy = std::make_unique<GlTexture>(texture.Width(), texture.Height(),
+                                                    texture.Channels() == 1 ? GL_R8 : GL_RGBA8, levels);
+        uploaded.bytes = 0;
+        for (int level = 0; level < levels; ++level)
+            uploaded.bytes += std::size_t(texture.Channels() == 1 ? 1 : 4) * std::max(1, texture.Width() >> level) *
+                              std::max(1, texture.Height() >> level);
         stale = {.Height = texture.Height()};
     }
     uploaded.copy->Bind(unit);

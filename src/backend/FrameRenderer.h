@@ -15,11 +15,14 @@ public:
 
     /// The framebuffer has the size of `Screen`.
     void Render(GLuint framebuffer);
+    /// What the device holds of the textures drawn lately, mipmaps included.
+    std::size_t TextureBytes() const;
 
 private:
     /// The device's copy of a texture.
     struct Uploaded {
         std::unique_ptr<GlTexture> copy;
+        std::size_t bytes = 0;
         double lastUsed = 0;
     };
 

@@ -26,4 +26,6 @@ Bitmap Offscreen::Capture() {
     return picture;
 }
 
+std::size_t Offscreen::TextureBytes() const { return renderer->TextureBytes(); }
+
 Bitmap CaptureScreen() { return Service<Offscreen>().Capture(); }
