@@ -53,7 +53,8 @@ void BusiestFrame(benchmark::State& state) {
         milliseconds.push_back(taken.count());
         drawCalls = std::max(drawCalls, list.Batches().size());
         particles = std::max(particles, LiveParticles());
-        cardsPlayed = std::max(cardsPlayed, match.HandData()->playedCards.size());
+        if (const Ref<CurrentHandData> hand = match.HandData())
+            cardsPlayed = std::max(cardsPlayed, hand->playedCards.size());
     }
     if (milliseconds.empty()) return state.SkipWithError("No hand was scored");
     std::ranges::sort(milliseconds);

@@ -18,8 +18,9 @@ constexpr double TextureIdleLimit = 30;
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // OpenGL takes an offset into the bound buffer as a pointer.
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 /// In strips, so that a large page is never in memory twice.
@@ -136,7 +137,8 @@ void FrameRenderer::Draw(std::span<const DrawList::Batch> batches) {
         if (batch.Glyphs) Bind(*batch.Glyphs, ScenePrograms::GlyphUnit);
         ClipTo(batch.Clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+                       reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr): an offset, as above
+                           batch.FirstIndex * sizeof(std::uint32_t)));
     }
     ClipTo(std::nullopt);
 }

@@ -111,6 +111,7 @@ public:
 private:
     std::vector<float> Weights() const {
         std::vector<float> weights;
+        weights.reserve(elements.size());
         for (const auto& element : elements) weights.push_back(element.weight);
         return weights;
     }

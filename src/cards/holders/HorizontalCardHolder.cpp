@@ -197,8 +197,10 @@ void HorizontalCardHolder::SendCardTo(const Ref<HorizontalCardHolder>& holder, c
                                       bool deselectCard) {
     if (IndexOf(card) < 0 || !holder->slotTemplate) return;
     // Either argument may be a reference into something that the move changes.
+    // NOLINTBEGIN(performance-unnecessary-copy-initialization)
     const Ref<HorizontalCardHolder> destination = holder;
     const Ref<Card> moving = card;
+    // NOLINTEND(performance-unnecessary-copy-initialization)
     if (deselectCard) moving->Movement->Deselect();
     RemoveCard(moving);
     if (!dismantled) destination->AddCard(moving);

@@ -5,6 +5,8 @@
 
 namespace {
 
+// The effects belong to a modifier, an asset, which outlives every routine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine DoEffects(const std::vector<Inline<CustomGameEffect>>& effects, Ref<MatchManager> match, Ref<Card> card) {
     for (const auto& effect : effects) effect->DoEffect(match->GameManager(), card);
     co_return;

@@ -215,7 +215,8 @@ void DrawList::SortIntoBatches() {
         do {
             const auto first = indices.begin() + next->FirstIndex;
             sortedIndices.insert(sortedIndices.end(), first, first + next->IndexCount);
-        } while (++next != runs.end() && batch.Absorb(*next));
+            ++next;
+        } while (next != runs.end() && batch.Absorb(*next));
         batches.push_back(batch);
     }
 }

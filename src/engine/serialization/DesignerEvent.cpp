@@ -5,7 +5,9 @@ void BoundCalls::InvokeCalls(void* eventArgument) const {
     for (const std::vector<Call> snapshot = Calls; const Call& call : snapshot) {
         Object* target = call.target.Get();
         if (!target) continue;
-        void* self = static_cast<std::byte*>(dynamic_cast<void*>(target)) + call.operation->offset;
+        // The offset counts from the start of the whole object.
+        void* self = static_cast<std::byte*>(dynamic_cast<void*>(target)) + // NOLINT(bugprone-casting-through-void)
+                     call.operation->offset;
         Guarded(target, [&] { call.operation->invoke(self, call.argument ? call.argument.data : eventArgument); });
     }
 }

@@ -67,7 +67,10 @@ void ScreenEffectsManager::SetPulseActive(bool active) {
 void ScreenEffectsManager::Tick() {
     if (std::exchange(doEffect, false)) TriggerAttackDistortion(playerAttacked);
     if (isActive) AdvancePulse();
-    if (shakeTimer > 0 && (shakeTimer -= Time::Delta()) <= 0) EndShake();
+    if (shakeTimer > 0) {
+        shakeTimer -= Time::Delta();
+        if (shakeTimer <= 0) EndShake();
+    }
 }
 
 void ScreenEffectsManager::AdvancePulse() {

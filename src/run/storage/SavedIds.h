@@ -8,6 +8,7 @@
 template <class T>
 std::vector<int> IdsOf(const std::vector<Ref<T>>& assets) {
     std::vector<int> ids;
+    ids.reserve(assets.size());
     for (const Ref<T>& asset : assets) ids.push_back(IdOrNone(asset));
     return ids;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cards/CardList.h"
 
 class CardSource;

@@ -78,6 +78,7 @@ void Mistakes::Check(const SourceLocation& where, const std::function<void(Conte
 
 std::vector<std::string> Mistakes::Lines() const {
     std::vector<std::string> lines;
+    lines.reserve(found.size());
     for (const auto& [file, line, what] : found) lines.push_back(Format("{0}:{1}: {2}", file, line, what));
     return lines;
 }
