@@ -204,6 +204,7 @@ void Card::SetHolder(const Ref<HorizontalCardHolder>& holder, int index) {
 
 void Card::OnHolderChanged(const Ref<HorizontalCardHolder>&) {
     Movement->ClearAllButtons();
+    if (Visual) Visual->OnHolderChanged();
     const Ref<ShopCardHolder> shopRow = currentHolder.As<ShopCardHolder>();
     const bool isOffer = static_cast<bool>(shopRow);
     if (isOffer && shopRow->ShopUI) SetPrice(shopRow->ShopUI->GetBuyCost(this));

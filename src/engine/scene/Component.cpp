@@ -36,6 +36,12 @@ void Component::Create() {
     Guarded(this, [this] { OnCreated(); });
 }
 
+void Component::SetLateTicking(bool on) {
+    lateTicks = on;
+    // A paused one leaves the list at its next walk, and an inactive one joins it when it is activated.
+    if (on && activated && started) Scene::Current().EnlistForTicks(*this);
+}
+
 void Component::RefreshActivation() {
     const bool active = enabled && created && !removed && entity->ActiveInHierarchy();
     if (std::exchange(activated, active) == active) return;

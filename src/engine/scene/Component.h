@@ -57,6 +57,10 @@ protected:
     /// On destruction, if `OnCreated` ran. Handles to what is destroyed along with it still test true.
     virtual void OnRemoved() {}
 
+    /// Stops the calls of `LateTick` until it is resumed, for a component with nothing to do for a while: the frame
+    /// then costs it nothing.
+    void SetLateTicking(bool on);
+
     // For the interface toolkit. They reach only components that are active and enabled.
     /// The size of the entity's rectangle has changed.
     virtual void OnRectChanged() {}

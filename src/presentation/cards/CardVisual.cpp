@@ -147,7 +147,8 @@ void CardVisual::LateTick() {
     if (!initalize || !cardMovement) return;
     const HorizontalCardHolder* holder = cardComponent->CurrentHolder().Get();
     const bool inPile = holder && holder->StowsCards;
-    if (inPile && stowed) return;
+    // A card lying in a pile has nothing to follow until it leaves, which wakes it.
+    if (inPile && stowed) return SetLateTicking(false);
     if (stowed) SetStowed(false);
 
     const Fan fan = FanIn(holder);

@@ -40,6 +40,8 @@ public:
     /// Names the materials of the frames that show while the card is selected and hovered.
     void SetBorders(const std::string& active, const std::string& hover);
     void SetGreyedOut(bool grayedOut);
+    /// The card has come into another row, or left one: it follows its slot again.
+    void OnHolderChanged() { SetLateTicking(true); }
     void ApplyManualTiltOverride() { manualTiltAmount = manualTiltOverrideShop; }
     void ResetManualTiltToDefault() { manualTiltAmount = manualTiltDefault; }
 

@@ -35,6 +35,29 @@ Scene: !Template
                                                   "C.Tick", "A.LateTick", "C.LateTick"));
 }
 
+TEST_F(SceneTest, APausedLateTickStaysAwayUntilItIsResumedEvenAcrossAnActivation) {
+    const Ref<Probe> probe = Probe::Create("A");
+    Step();
+    Probe::TakeJournal();
+    probe->OnAny = [&](std::string_view callback) {
+        if (callback == "LateTick") probe->SetLateTicking(false);
+    };
+    Step();
+    probe->OnAny = {};
+    Step();
+    probe->GetEntity()->SetActive(false);
+    probe->GetEntity()->SetActive(true);
+    Step();
+    EXPECT_THAT(Probe::TakeJournal(),
+                ElementsAre("A.Tick", "A.LateTick", "A.Tick", "A.Deactivated", "A.Activated", "A.Tick"));
+
+    // Resumed twice in one frame, it is still called once.
+    probe->SetLateTicking(true);
+    probe->SetLateTicking(true);
+    Step();
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.Tick", "A.LateTick"));
+}
+
 TEST_F(SceneTest, DestructionWaitsForTheFrameAndAPinKeepsTheObjectReadable) {
     const Ref<Probe> parent = Probe::Create("Parent");
     const Pinned<Probe> child = Probe::Create("Child", parent);

@@ -15,6 +15,8 @@ public:
 
     std::function<void(std::string_view callback)> OnAny;
 
+    using Component::SetLateTicking;
+
     static Ref<Probe> Create(std::string name, const Ref<Probe>& parent = {}) {
         return Entity::Create(std::move(name), parent ? parent->GetTransform() : nullptr)->AddComponent<Probe>();
     }
