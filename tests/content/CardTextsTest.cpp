@@ -1,0 +1,202 @@
+#include <regex>
+
+#include "cards/definitions/CardDefinition.h"
+#include "cards/hands/HandCriteria.h"
+#include "cards/modifiers/CardModifier.h"
+#include "support/game/EffectsTest.h"
+
+// Each case plays one shipped card in a small hand, and works out what should happen from the numbers that its text
+// shows the player. A text that names the wrong number, or an effect that does something else than its text says,
+// fails here; retuning a number changes the text with it and breaks nothing.
+
+namespace {
+
+/// What a case can read before it plays: the numbers of the card's tooltip in order (its text, then the numbers
+/// listed under it), those of the modifier's text, and the played hand's own.
+struct Facts {
+    std::vector<double> n;
+    std::vector<double> m;
+    double score;
+    double mult;
+};
+
+struct Outcome {
+    double damage;
+    int money = 0;
+    int health = 0;
+    int discards = 0;
+    /// Plays given back, beyond the one that the hand cost.
+    int plays = 0;
+};
+
+struct Row {
+    const char* name;
+    const char* card;
+    /// The hand as dealt, then the cards of it that are played, and the poker hand they make.
+    const char* hand;
+    const char* played;
+    const char* pokerHand;
+    Outcome (*expect)(const Facts&);
+    int money = 0;
+    /// Cards discarded out of a hand of their own before the play.
+    const char* discardFirst = "";
+    /// Given to the first played card.
+    const char* modifier = "";
+};
+
+/// The numbers of a text as the player reads them: "x1.5" is 1.5, "$3" is 3 and "25%" is 0.25.
+std::vector<double> NumbersIn(const std::string& text) {
+    const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    std::vector<double> numbers;
+    const std::regex number(R"((\d+(?:\.\d+)?)(%?))");
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stod((*it)[1]) / ((*it)[2].length() > 0 ? 100 : 1));
+    return numbers;
+}
+
+// The cards of a hand score their rank, a face card 10 and an ace 11.
+const Row Rows[] = {
+    {"HearthCatAddsForHeartsAndHealsForAllHearts", "HearthCat", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 33) * (f.mult + 5 * f.n[0]), .health = int(f.n[1])}; }},
+    {"HearthCatDoesNotHealAMixedHand", "HearthCat", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
+    {"CreepingIvyCountsTheClubsOfTheDeck", "CreepingIvy", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 13 * f.n[0]) * f.mult}; }},
+    {"DyersVatMultipliesTheScoreOfAFlush", "DyersVat", "2D 5D 7D 9D JD", "2D 5D 7D 9D JD", "Flush",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.n[0] * f.mult}; }},
+    {"RedStandardMultipliesTheDamageOfHearts", "RedStandard", "KH 2C 5S", "KH", "HighCard",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 10) * f.mult * f.n[0]}; }},
+    {"TwinGargoylesAddToAPair", "TwinGargoyles", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }},
+    {"LongTableAddsAndHealsForAFullHouse", "LongTable", "KH KS KD 2C 2D", "KH KS KD 2C 2D", "FullHouse",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 34) * (f.mult + f.n[0]), .health = int(f.n[1])}; }},
+    {"ThreeSwornMultipliesWhenThreeScore", "ThreeSworn", "KH KS KD 2C", "KH KS KD", "ThreeOfAKind",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 30) * f.mult * f.n[1]}; }},
+    {"GatehouseAddsAndGivesADiscard", "Gatehouse", "KH KS 2C 2D 7H", "KH KS 2C 2D", "TwoPair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 24) * (f.mult + f.n[0]), .discards = int(f.n[1])}; }},
+    {"CornerTowersMultipliesBoth", "CornerTowers", "KH KS KD KC 2D", "KH KS KD KC", "FourOfAKind",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 40) * f.n[0] * f.mult * f.n[1]}; }},
+    {"RopeLadderAddsForLowCards", "RopeLadder", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 35 + 5 * f.n[2]) * f.mult}; }},
+    {"SiegeTowerAddsAndCostsNoPlay", "SiegeTower", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 35 + f.n[0]) * f.mult, .plays = 1}; }},
+    {"LabyrinthMultipliesAStraight", "Labyrinth", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 35) * f.mult * f.n[0]}; }},
+    {"FadedPortraitAddsForEachFace", "FadedPortrait", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 2 * f.n[0]) * (f.mult + 2 * f.n[1])}; }},
+    {"TurnkeyAddsWithoutFaces", "Turnkey", "5H 5S 2C", "5H 5S", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 10) * (f.mult + f.n[0])}; }},
+    {"RoyalCryptCountsTheFacesOfTheDeck", "RoyalCrypt", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 12 * f.n[0])}; }},
+    {"ThroneRoomMultipliesThreeFaces", "ThroneRoom", "KH KS KD 2C", "KH KS KD", "ThreeOfAKind",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 30) * f.mult * f.n[1]}; }},
+    {"HollowQueenMultipliesTheScoreAtEachFace", "HollowQueen", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = ((f.score + 10) * f.n[0] + 10) * f.n[0] * (f.mult + 2 * f.n[1])}; }},
+    {"NightWatchCountsTheCardsLeft", "NightWatch", "KH KS 2C 3D 4H", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 3 * f.n[0])}; }},
+    {"TowerShieldAddsAndHealsForTwoCards", "TowerShield", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[1]) * f.mult, .health = int(f.n[2])}; }},
+    {"PackMuleCountsTheCardsLeft", "PackMule", "KH KS 2C 3D 4H", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 3 * f.n[1]) * f.mult}; }},
+    {"LoneSentryMultipliesForEachThreeLeft", "LoneSentry", "KH KS 2C 3D 4H 5C 6D 8H", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0] * f.n[0]}; }},
+    {"MiddenRatCountsTheDiscardPile", "MiddenRat", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 3 * f.n[0]) * f.mult}; }, 0, "7C 7D 7S"},
+    {"PatientSpiderMultipliesBeforeADiscard", "PatientSpider", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0]}; }},
+    {"PatientSpiderRestsAfterADiscard", "PatientSpider", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult}; }, 0, "7C"},
+    {"SkeletonKeyGivesADiscardForEachAce", "SkeletonKey", "AH AS 2C", "AH AS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 22 + f.n[1]) * f.mult, .discards = 2 * int(f.n[0])}; }},
+    {"AlmsBowlCountsTheMoney", "AlmsBowl", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[2] + 9 / f.n[1] * f.n[0]) * f.mult}; }, 9},
+    {"TollKeeperPaysForTheFirstHand", "TollKeeper", "KH KS 2C 2D 7H", "KH KS 2C 2D", "TwoPair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 24) * f.mult, .money = int(f.n[0])}; }},
+    {"SellswordTakesItsWage", "Sellsword", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1], .money = -int(f.n[0])}; }, 5},
+    {"IronCofferMultipliesForEachPile", "IronCoffer", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0] * f.n[0]}; }, 50},
+    {"AlchemistPaysForASeal", "Alchemist", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult, .money = int(f.n[0])}; }, 0, "",
+     "ScribeSeal"},
+    {"DragonsHoardPaysThenCounts", "DragonsHoard", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 2 * f.n[1]), .money = int(f.n[0])}; }, 5},
+    // Rubble has no rank, so that the king is played alone beside it.
+    {"MossGardenerMultipliesForRubble", "MossGardener", "KH KS 2C", "KH KS", "HighCard",
+     [](const Facts& f) { return Outcome{.damage = (f.score + f.m[0] + 10 + f.n[1]) * (f.mult + f.m[1]) * f.n[0]}; }, 0,
+     "", "Rubble"},
+    {"BellRingerRepeatsClubs", "BellRinger", "KC KS 2H", "KC KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 10 * f.n[0]) * f.mult}; }},
+    {"EchoingWellRepeatsSevens", "EchoingWell", "7C 7S 2H", "7C 7S", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 14 * (1 + f.n[2])) * f.mult}; }},
+    {"StoneChoirRepeatsAGildedCard", "StoneChoir", "KC KS 2H", "KC KS", "Pair",
+     [](const Facts& f) {
+         return Outcome{.damage = (f.score + (10 + f.m[0]) * (1 + f.n[0]) + 10) * (f.mult + f.m[1] * (1 + f.n[0]))};
+     },
+     0, "", "Gilded"},
+    {"BellfounderRepeatsEveryCard", "Bellfounder", "KC KS 2H", "KC KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 * (1 + f.n[0])) * f.mult}; }},
+    {"DawnRoosterCountsThePlaysLeft", "DawnRooster", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 2 * f.n[0]) * f.mult}; }},
+    {"TrollBloodCountsTheHealth", "TrollBlood", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 3 * f.n[0])}; }},
+    {"BarberLeechDrinks", "BarberLeech", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1], .health = -int(f.n[0])}; }},
+    {"EmptyCellsCountsTheFreeSlots", "EmptyCells", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 4 * f.n[0]) * (f.mult + 4 * f.n[1])}; }},
+    {"RustyHalberdAddsItsOwn", "RustyHalberd", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }},
+    {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+};
+
+class CardTextsTest : public EffectsTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(CardTextsTest, DoesWhatItsTextSays) {
+    const Row& row = GetParam();
+    std::string cards;
+    for (const char* suit : {"Clubs", "Diamonds", "Hearts", "Spades"})
+        for (const char* rank :
+             {"Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King", "Ace"})
+            cards += Format("{0}{1}Of{2}", cards.empty() ? "" : ", ", rank, suit);
+    // The shipped poker hands, which the shipped cards ask for by name.
+    yaml += Format("StandardDeck: !DeckDefinition {{Id: 9100, oldName: Standard, initialHandScorings: StandardHands, "
+                   "PlayerVisualTemplate: Lamplighter, Difficulties: [RulesDifficulty], Cards: [{0}]}}\n",
+                   cards);
+    LaunchRules(yaml);
+    StartRun({}, "StandardDeck");
+    // Owned before the match, as a joker bought in the shop is.
+    const Ref<Card> card = Give(row.card);
+    StartMatch();
+    game->Health = 50;
+    match->enemyCurrentHealth = match->enemyMaxHealth = 1e9;
+
+    const std::string text = card->GetTooltipText();
+    SCOPED_TRACE(text);
+    const Ref<HandCriteria> hand = Named<HandCriteria>(row.pokerHand);
+    const Facts facts{NumbersIn(text),
+                      *row.modifier ? NumbersIn(Named<CardModifier>(row.modifier)->Description())
+                                    : std::vector<double>{},
+                      hand->baseScore, hand->multiplier};
+    if (*row.discardFirst) {
+        SetHand(row.discardFirst);
+        Discard(row.discardFirst);
+    }
+    game->SetMoney(row.money);
+    const CardList dealt = SetHand(row.hand);
+    if (*row.modifier) Modify(dealt.front(), row.modifier);
+
+    const int discards = match->DiscardsLeft();
+    const int plays = match->PlaysLeft();
+    const Outcome expected = row.expect(facts);
+    // The enemy loses whole points.
+    EXPECT_EQ(Play(row.played), std::floor(expected.damage + 1e-9));
+    EXPECT_EQ(game->Money() - row.money, expected.money);
+    EXPECT_EQ(game->Health - 50, expected.health);
+    EXPECT_EQ(match->DiscardsLeft() - discards, expected.discards);
+    EXPECT_EQ(match->PlaysLeft() - (plays - 1), expected.plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CardTextsTest, testing::ValuesIn(Rows), CaseName);
+
+} // namespace
