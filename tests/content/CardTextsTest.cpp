@@ -1,3 +1,4 @@
+#include <cmath>
 #include <regex>
 
 #include "cards/definitions/CardDefinition.h"
@@ -12,12 +13,13 @@
 namespace {
 
 /// What a case can read before it plays: the numbers of the card's tooltip in order (its text, then the numbers
-/// listed under it), those of the modifier's text, and the played hand's own.
+/// listed under it), those of the modifier's text, the played hand's own, and the enemy's full health.
 struct Facts {
     std::vector<double> n;
     std::vector<double> m;
     double score;
     double mult;
+    double enemy;
 };
 
 struct Outcome {
@@ -27,6 +29,8 @@ struct Outcome {
     int discards = 0;
     /// Plays given back, beyond the one that the hand cost.
     int plays = 0;
+    /// How far the damage may be off, for a share of a health that is worked out in single precision.
+    double within = 0;
 };
 
 struct Row {
@@ -42,6 +46,10 @@ struct Row {
     const char* discardFirst = "";
     /// Given to the first played card.
     const char* modifier = "";
+    /// Times that the same cards are played before the play that counts, for what grows as it is played.
+    int playedBefore = 0;
+    /// Left before the play, when not -1.
+    int discardsLeft = -1;
 };
 
 /// The numbers of a text as the player reads them: "x1.5" is 1.5, "$3" is 3 and "25%" is 0.25.
@@ -146,8 +154,72 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 4 * f.n[0]) * (f.mult + 4 * f.n[1])}; }},
     {"RustyHalberdAddsItsOwn", "RustyHalberd", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }},
+    {"BatteringRamTakesAShareOfTheEnemysHealth", "BatteringRam", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.mult + f.n[1] * f.enemy, .within = 1}; }},
+    {"LastLanternStartsFromItsOwnFactor", "LastLantern", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1]}; }},
+    {"LastLanternGrowsAfterEachHand", "LastLantern", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * (f.n[1] + f.n[0])}; }, 0, "", "", 1},
+    {"RoseWindowGrowsAfterAFlush", "RoseWindow", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.mult * (1 + f.n[0])}; }, 0, "", "", 1},
+    {"PawnbrokerAddsItsOwn", "Pawnbroker", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[1])}; }},
+    {"BareLarderThinsWithTheDeck", "BareLarder", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0] * std::pow(f.n[1], 52)) * f.mult}; }},
+    {"ArmouryCountsTheEnhancedCards", "Armoury", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }, 0, "", "Motley"},
+    {"WaxArchiveCountsTheSealedCards", "WaxArchive", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[1]) * (f.mult + f.n[0])}; }, 0, "",
+     "ScribeSeal"},
+    {"RookeryGrowsAfterASingleCard", "Rookery", "KH 2C 5S", "KH", "HighCard",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 10 + f.n[2] + f.n[0]) * f.mult}; }, 0, "", "", 1},
+    {"TallowCandleBurnsDown", "TallowCandle", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[2] - f.n[0])}; }, 0, "", "", 1},
+    {"TallowCandleIsFedByADiscard", "TallowCandle", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[2] + f.n[1])}; }, 0, "7C"},
+    {"FurnaceGrowsOnAFullDiscard", "Furnace", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[2])}; }, 0,
+     "2C 3C 4C 5C 7D"},
+    {"AshBucketAddsTheDiscardedCards", "AshBucket", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 7) * f.mult}; }, 0, "7C"},
+    {"RagPickerPaysForADiscardedPair", "RagPicker", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult, .money = int(f.n[0])}; }, 0, "7C 7D"},
+    {"HeadsmanGrowsForEachFaceDiscarded", "Headsman", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 2 * f.n[0])}; }, 0, "JC QC"},
+    {"CinderPitGrowsForACardDiscardedAlone", "CinderPit", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * (1 + f.n[0])}; }, 0, "7C"},
+    {"LastDitchMultipliesWithNoDiscardsLeft", "LastDitch", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.n[0] * f.mult}; }, 0, "", "", 0, 0},
+    {"GravediggerSpadesGrowForGood", "Gravedigger", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }, 0, "", "", 1},
+    {"IronTripodSetsGrowForGood", "IronTripod", "KH KS KD 2C", "KH KS KD", "ThreeOfAKind",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 30 + 3 * f.n[0]) * f.mult}; }, 0, "", "", 1},
+    {"SpiralStairStraightsGrowForGood", "SpiralStair", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 35) * (f.mult + 5 * f.n[0])}; }, 0, "", "", 1},
     {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+
+    // With no joker, a modifier on the first card dealt.
+    {"GildedAddsBoth", "", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.m[0]) * (f.mult + f.m[1])}; }, 0, "", "Gilded"},
+    {"SmoulderingAddsMultiplier", "", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.m[0])}; }, 0, "", "Smouldering"},
+    {"PrismaticMultipliesTheCardAndTheMultiplier", "", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 10 * f.m[0] + 10) * f.mult * f.m[1]}; }, 0, "",
+     "Prismatic"},
+    {"RubbleScoresBesideAHighCard", "", "KH KS 2C", "KH KS", "HighCard",
+     [](const Facts& f) { return Outcome{.damage = (f.score + f.m[0] + 10) * (f.mult + f.m[1])}; }, 0, "", "Rubble"},
+    {"MotleyCompletesAFlush", "", "KS 2H 5H 7H 9H", "KS 2H 5H 7H 9H", "Flush",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.mult}; }, 0, "", "Motley"},
+    {"HeraldicGivesWhileHeld", "", "2C KH KS", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.m[0]) * (f.mult + f.m[1])}; }, 0, "", "Heraldic"},
+    {"TinderGivesMultiplier", "", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.m[0])}; }, 0, "", "Tinder"},
+    {"MossyGrowsForGood", "", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.m[0]) * f.mult}; }, 0, "", "Mossy", 1},
+    {"BarbedTakesAShareWhileHeld", "", "2C KH KS", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult + f.m[0] * f.enemy, .within = 1}; }, 0, "",
+     "Barbed"},
 };
 
 class CardTextsTest : public EffectsTest, public testing::WithParamInterface<Row> {};
@@ -166,31 +238,34 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
     LaunchRules(yaml);
     StartRun({}, "StandardDeck");
     // Owned before the match, as a joker bought in the shop is.
-    const Ref<Card> card = Give(row.card);
+    const std::string text = *row.card ? Give(row.card)->GetTooltipText() : "";
     StartMatch();
     game->Health = 50;
-    match->enemyCurrentHealth = match->enemyMaxHealth = 1e9;
 
-    const std::string text = card->GetTooltipText();
     SCOPED_TRACE(text);
     const Ref<HandCriteria> hand = Named<HandCriteria>(row.pokerHand);
     const Facts facts{NumbersIn(text),
                       *row.modifier ? NumbersIn(Named<CardModifier>(row.modifier)->Description())
                                     : std::vector<double>{},
-                      hand->baseScore, hand->multiplier};
+                      hand->baseScore, hand->multiplier, match->enemyMaxHealth};
+    game->SetMoney(row.money);
     if (*row.discardFirst) {
         SetHand(row.discardFirst);
         Discard(row.discardFirst);
     }
-    game->SetMoney(row.money);
+    if (row.discardsLeft >= 0) match->SetDiscardsLeft(row.discardsLeft);
     const CardList dealt = SetHand(row.hand);
     if (*row.modifier) Modify(dealt.front(), row.modifier);
+    for (int i = 0; i < row.playedBefore; ++i) {
+        Play(row.played);
+        SetHand(row.hand);
+    }
 
     const int discards = match->DiscardsLeft();
     const int plays = match->PlaysLeft();
     const Outcome expected = row.expect(facts);
     // The enemy loses whole points.
-    EXPECT_EQ(Play(row.played), std::floor(expected.damage + 1e-9));
+    EXPECT_NEAR(Play(row.played), std::floor(expected.damage + 1e-9), expected.within);
     EXPECT_EQ(game->Money() - row.money, expected.money);
     EXPECT_EQ(game->Health - 50, expected.health);
     EXPECT_EQ(match->DiscardsLeft() - discards, expected.discards);
