@@ -1,7 +1,7 @@
 #include <cmath>
 #include <regex>
 
-#include "cards/definitions/CardDefinition.h"
+#include "cards/definitions/ConsumableCardDefinition.h"
 #include "cards/hands/HandCriteria.h"
 #include "cards/modifiers/CardModifier.h"
 #include "support/game/EffectsTest.h"
@@ -50,6 +50,8 @@ struct Row {
     int playedBefore = 0;
     /// Left before the play, when not -1.
     int discardsLeft = -1;
+    /// Whether the card is a spell or a potion that is used before the play.
+    bool use = false;
 };
 
 /// The numbers of a text as the player reads them: "x1.5" is 1.5, "$3" is 3 and "25%" is 0.25.
@@ -199,6 +201,25 @@ const Row Rows[] = {
     {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
 
+    // Blessings, and spells and potions that are used first.
+    {"WhetstoneVowAddsToEveryHand", "WhetstoneVow", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"BankedCoalsAddsToEveryHand", "BankedCoals", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[1])}; }},
+    {"ForgefireVowAddsForTheFirstRound", "ForgefireVow", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"WhetstoneAddsToEveryHand", "Whetstone", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }, 0, "", "", 0, -1, true},
+    {"TwinBladesRaisesAPair", "TwinBlades", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[1]) * (f.mult + f.n[2])}; }, 0, "", "", 0, -1,
+     true},
+    {"TonicOfEmbersHeals", "TonicOfEmbers", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult, .health = int(f.n[0])}; }, 0, "", "", 0, -1,
+     true},
+    {"DeepDraughtHealsUpToTheFull", "DeepDraught", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult, .health = std::min(int(f.n[0]), 50)}; }, 0,
+     "", "", 0, -1, true},
+
     // With no joker, a modifier on the first card dealt.
     {"GildedAddsBoth", "", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.m[0]) * (f.mult + f.m[1])}; }, 0, "", "Gilded"},
@@ -238,7 +259,8 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
     LaunchRules(yaml);
     StartRun({}, "StandardDeck");
     // Owned before the match, as a joker bought in the shop is.
-    const std::string text = *row.card ? Give(row.card)->GetTooltipText() : "";
+    const Ref<Card> card = *row.card ? Give(row.card) : Ref<Card>{};
+    const std::string text = card ? card->GetTooltipText() : "";
     StartMatch();
     game->Health = 50;
 
@@ -256,6 +278,10 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
     if (row.discardsLeft >= 0) match->SetDiscardsLeft(row.discardsLeft);
     const CardList dealt = SetHand(row.hand);
     if (*row.modifier) Modify(dealt.front(), row.modifier);
+    if (row.use) {
+        card->CardDefinition().As<ConsumableCardDefinition>()->Consume(card, game);
+        ASSERT_TRUE(StepUntil([&] { return !card; }));
+    }
     for (int i = 0; i < row.playedBefore; ++i) {
         Play(row.played);
         SetHand(row.hand);
