@@ -198,6 +198,10 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 30 + 3 * f.n[0]) * f.mult}; }, 0, "", "", 1},
     {"SpiralStairStraightsGrowForGood", "SpiralStair", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
      [](const Facts& f) { return Outcome{.damage = (f.score + 35) * (f.mult + 5 * f.n[0])}; }, 0, "", "", 1},
+    {"ProcessionScoresAStraightAgain", "Procession", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 2 * 35) * f.mult}; }},
+    {"RatCatcherGrowsForEachLowCard", "RatCatcher", "2H 2S KC", "2H 2S", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 4 + 2 * f.n[3]) * f.mult}; }},
     {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
 
