@@ -2,6 +2,8 @@
 #include <regex>
 
 #include "cards/definitions/ConsumableCardDefinition.h"
+#include "cards/definitions/DeckDefinition.h"
+#include "cards/definitions/DungeonModePerk.h"
 #include "cards/hands/HandCriteria.h"
 #include "cards/modifiers/CardModifier.h"
 #include "support/game/EffectsTest.h"
@@ -224,6 +226,18 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult, .health = std::min(int(f.n[0]), 50)}; }, 0,
      "", "", 0, -1, true},
 
+    // Perks, which start a dungeon run.
+    {"KeenEdgeAddsToEveryHand", "KeenEdge", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"HotIronAddsToEveryHand", "HotIron", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
+    {"RisingHeatAddsForTheFirstRound", "RisingHeat", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"WhiteFlameMultipliesEveryHand", "WhiteFlame", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0]}; }},
+    {"RebornInFlameAddsToEveryHand", "RebornInFlame", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
+
     // With no joker, a modifier on the first card dealt.
     {"GildedAddsBoth", "", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.m[0]) * (f.mult + f.m[1])}; }, 0, "", "Gilded"},
@@ -261,10 +275,16 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
                    "PlayerVisualTemplate: Lamplighter, Difficulties: [RulesDifficulty], Cards: [{0}]}}\n",
                    cards);
     LaunchRules(yaml);
-    StartRun({}, "StandardDeck");
+    const Ref<DungeonModePerk> perk = *row.card ? Resources::Load<DungeonModePerk>(row.card) : nullptr;
+    if (perk) {
+        game->StartDungeonMode({perk}, Named<DeckDefinition>("StandardDeck"), 0);
+        Step(2);
+    } else {
+        StartRun({}, "StandardDeck");
+    }
     // Owned before the match, as a joker bought in the shop is.
-    const Ref<Card> card = *row.card ? Give(row.card) : Ref<Card>{};
-    const std::string text = card ? card->GetTooltipText() : "";
+    const Ref<Card> card = *row.card && !perk ? Give(row.card) : Ref<Card>{};
+    const std::string text = perk ? perk->Description() : card ? card->GetTooltipText() : "";
     StartMatch();
     game->Health = 50;
 
