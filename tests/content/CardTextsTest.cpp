@@ -54,6 +54,8 @@ struct Row {
     int discardsLeft = -1;
     /// Whether the card is a spell or a potion that is used before the play.
     bool use = false;
+    /// A joker given first, to the card's left, whose tooltip's numbers stand in for the modifier's.
+    const char* beside = "";
 };
 
 /// The numbers of a text as the player reads them: "x1.5" is 1.5, "$3" is 3 and "25%" is 0.25.
@@ -206,6 +208,15 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 4 + 2 * f.n[3]) * f.mult}; }},
     {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"CrackedMirrorRepeatsWhatFollowsAHand", "CrackedMirror", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 2 * f.m[0]) * (f.mult + 2 * f.m[1])}; }, 0, "", "",
+     0, -1, false, "TwinGargoyles"},
+    {"TalkingRavenRepeatsWhatFollowsACard", "TalkingRaven", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 4 * f.m[0]) * (f.mult + 4 * f.m[1])}; }, 0, "", "",
+     0, -1, false, "FadedPortrait"},
+    {"MasqueradeMakesNinesFaces", "Masquerade", "9H 9S 2C", "9H 9S", "Pair",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 18 + f.n[2] + 2 * f.m[0]) * (f.mult + 2 * f.m[1])}; }, 0,
+     "", "", 0, -1, false, "FadedPortrait"},
 
     // Blessings, and spells and potions that are used first.
     {"WhetstoneVowAddsToEveryHand", "WhetstoneVow", "KH KS 2C", "KH KS", "Pair",
@@ -283,6 +294,7 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
         StartRun({}, "StandardDeck");
     }
     // Owned before the match, as a joker bought in the shop is.
+    const std::string besideText = *row.beside ? Give(row.beside)->GetTooltipText() : "";
     const Ref<Card> card = *row.card && !perk ? Give(row.card) : Ref<Card>{};
     const std::string text = perk ? perk->Description() : card ? card->GetTooltipText() : "";
     StartMatch();
@@ -292,7 +304,7 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
     const Ref<HandCriteria> hand = Named<HandCriteria>(row.pokerHand);
     const Facts facts{NumbersIn(text),
                       *row.modifier ? NumbersIn(Named<CardModifier>(row.modifier)->Description())
-                                    : std::vector<double>{},
+                                    : NumbersIn(besideText),
                       hand->baseScore, hand->multiplier, match->enemyMaxHealth};
     game->SetMoney(row.money);
     if (*row.discardFirst) {
