@@ -49,6 +49,21 @@ TEST_F(CardTouchTest, ATapSelectsAndALongPressOnlyExplains) {
     EXPECT_FLOAT_EQ(card->Visual->GetTransform()->LocalScale().x, 1);
 }
 
+TEST_F(CardTouchTest, OnlyATapThatTakesBackASelectionIsHeardAsOne) {
+    int deselections = 0;
+    for (const Ref<Card>& card : hand)
+        card->Movement->TapDeselectEvent.Add({}, [&](const Ref<CardMovement>&) { ++deselections; });
+    Tap(hand[0]->GetEntity());
+    Tap(hand[1]->GetEntity());
+    EXPECT_EQ(deselections, 0);
+    Tap(hand[0]->GetEntity());
+    EXPECT_EQ(deselections, 1);
+
+    match->PlaySelectedCards();
+    StepSeconds(3);
+    EXPECT_EQ(deselections, 1) << "the game let go of the played card";
+}
+
 TEST_F(CardTouchTest, ACardThatNoFingerIsOnDoesNotStayLarge) {
     const auto scaleOf = [](const Ref<Card>& card) { return card->Visual->GetTransform()->LocalScale().x; };
     match->Hand()->CanDragCardsWithin = false;

@@ -46,6 +46,7 @@ void CardMovement::Describe(Schema<CardMovement>& type) {
     type.Field("BeginDragEvent", &CardMovement::BeginDragEvent);
     type.Field("EndDragEvent", &CardMovement::EndDragEvent);
     type.Field("SelectEvent", &CardMovement::SelectEvent);
+    type.Field("TapDeselectEvent", &CardMovement::TapDeselectEvent);
 }
 
 void CardMovement::OnCreated() {
@@ -220,7 +221,11 @@ void CardMovement::OnPointerUp(PointerEvent& event) {
     pointerUpTime = Time::RealNow();
     const bool longPress = pointerUpTime - pointerDownTime > LongestTap;
     PointerUpEvent.Invoke(this, longPress);
-    if (!longPress && !wasDragged && Selectable()) ToggleSelected();
+    if (!longPress && !wasDragged && Selectable()) {
+        const bool wasSelected = selected;
+        ToggleSelected();
+        if (wasSelected && !selected) TapDeselectEvent.Invoke(this);
+    }
 }
 
 void CardMovement::OnBeginDrag(PointerEvent& event) {

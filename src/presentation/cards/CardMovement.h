@@ -31,6 +31,8 @@ public:
     DesignerEvent<Ref<CardMovement>> BeginDragEvent;
     DesignerEvent<Ref<CardMovement>> EndDragEvent;
     DesignerEvent<Ref<CardMovement>, bool> SelectEvent;
+    /// When the player's tap takes a selection back; not when the game deselects a card, as on a play.
+    DesignerEvent<Ref<CardMovement>> TapDeselectEvent;
 
     CardAction UseCardPressed{UseButton};
     CardAction DiscardCardPressed{DiscardButton};
