@@ -95,6 +95,6 @@ TEST_F(RunInformationTest, TheDeckViewersCountOnlyTheDrawPileAndLeaveTheRunAlone
 
     hand[1]->SendTo(match->Deck(), true);
     hand[4]->SendTo(match->Deck(), true);
-    game->DeckDisplayScreen->Show({hand[1], hand[0], hand[4]});
-    EXPECT_EQ(TextAt("DeckViewer/Summary"), "Suits:\nHearts: 1\nSpades: 1\n\nRanks:\n2: 1\nA: 1");
+    game->DeckDisplayScreen->Show({hand[4], hand[0], hand[1]});
+    EXPECT_EQ(TextAt("DeckViewer/Summary"), "Suits:\nSpades: 1\nHearts: 1\n\nRanks:\n2: 1\n14: 1");
 }

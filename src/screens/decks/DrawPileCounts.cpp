@@ -1,7 +1,5 @@
 #include "screens/decks/DrawPileCounts.h"
 
-#include <algorithm>
-
 #include "cards/Card.h"
 #include "cards/definitions/CardDefinition.h"
 #include "cards/definitions/Suit.h"
@@ -14,27 +12,6 @@ namespace {
 std::string Lines(const auto& counts) {
     std::vector<std::string> lines;
     for (const auto& count : counts) lines.push_back(Format("{0}: {1}", count.Key, count.Value));
-    return Join("\n", lines);
-}
-
-// As the cards print it: the faces and the ace by letter.
-std::string RankName(int rank) {
-    switch (rank) {
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    case CardData::AceRank: return "A";
-    default: return std::to_string(rank);
-    }
-}
-
-// From the twos up, like the cards in the rows.
-std::string RankLines(const SerializableDictionary<int, int>& ranks) {
-    std::vector<std::pair<int, int>> sorted;
-    for (const auto& count : ranks) sorted.emplace_back(count.Key, count.Value);
-    std::ranges::sort(sorted);
-    std::vector<std::string> lines;
-    for (const auto& [rank, count] : sorted) lines.push_back(Format("{0}: {1}", RankName(rank), count));
     return Join("\n", lines);
 }
 
@@ -61,4 +38,4 @@ void DrawPileCounts::Show(const std::vector<SuitTextPair>& suitLabels,
         UIUtils::TrySetText(label, ranks.ValueOr(rank++));
 }
 
-std::string DrawPileCounts::Summary() const { return "Suits:\n" + Lines(suits) + "\n\nRanks:\n" + RankLines(ranks); }
+std::string DrawPileCounts::Summary() const { return "Suits:\n" + Lines(suits) + "\n\nRanks:\n" + Lines(ranks); }

@@ -18,8 +18,7 @@ struct SuitTextPair {
     static void Describe(Schema<SuitTextPair>& type);
 };
 
-/// How many of some cards are still in the draw pile, by suit and by rank. The summary lists the suits in the order in
-/// which they first appear, and the ranks from the twos up.
+/// How many of some cards are still in the draw pile, by suit and by rank, in the order in which these first appear.
 class DrawPileCounts {
 public:
     DrawPileCounts(const CardList& cards, const HorizontalCardHolder& drawPile);
