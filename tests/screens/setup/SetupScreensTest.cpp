@@ -101,6 +101,38 @@ TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
     EXPECT_FALSE(isOffered());
 }
 
+TEST_F(SetupScreensTest, ANewRunOverASavedOneAsksFirstAndKeepingItLeavesTheSaveOnOffer) {
+    const auto isShown = [](const std::string& path) { return Scene::FindByPath(path)->ActiveInHierarchy(); };
+    StartRun();
+    game->Save(true);
+    RelaunchRules();
+    EXPECT_FALSE(isShown("TitleScreen/NewRun"));
+    EXPECT_FALSE(isShown("TitleScreen/Dungeon"));
+
+    for (const auto& [button, question, destination] :
+         {std::tuple("NewRunOverSave", "NewRunOverSaveScreen", "DeckSelectScreen"),
+          {"DungeonOverSave", "DungeonOverSaveScreen", "DungeonScreen"}}) {
+        SCOPED_TRACE(button);
+        Tap(std::string("TitleScreen/") + button);
+        StepSeconds(1);
+        ASSERT_TRUE(isShown(question));
+        Tap(std::string(question) + "/Keep");
+        StepSeconds(1);
+        EXPECT_FALSE(isShown(question));
+        EXPECT_TRUE(isShown("TitleScreen/Continue"));
+
+        Tap(std::string("TitleScreen/") + button);
+        StepSeconds(1);
+        Tap(std::string(question) + "/Afresh");
+        StepSeconds(1);
+        EXPECT_TRUE(isShown(destination));
+        Tap(std::string(destination) + "/Back");
+        StepSeconds(1);
+        Tap(std::string(question) + "/Back");
+        StepSeconds(1);
+    }
+}
+
 TEST_F(SetupScreensTest, PerksAreBoughtAndRefundedByTouchAndEachPurchaseReachesTheRunOnce) {
     PlayerStats& profile = PlayerDataManager::Profile();
     const auto perk = [](const char* name) { return Named<DungeonModePerk>(name); };
