@@ -142,7 +142,7 @@ TEST_F(CardTouchTest, ASelectedJokerShowsItsTagsAndCanBeSold) {
     const std::string price = joker->PriceText->Text();
     Tap(joker->Movement->SellButton->GetEntity());
     EXPECT_TRUE(joker->IsDestroying());
-    EXPECT_EQ(Format("${0}", game->Money() - money), price);
+    EXPECT_EQ(Format("{0}", game->Money() - money), price);
 }
 
 TEST_F(CardTouchTest, TheHandFansAndItsMaterialsFollowTheTilt) {
