@@ -213,7 +213,8 @@ void Card::OnHolderChanged(const Ref<HorizontalCardHolder>&) {
 }
 
 void Card::SetPrice(int price) {
-    if (PriceText) PriceText->SetText(Format("${0}", price));
+    // The tag shows a coin beside the figure.
+    if (PriceText) PriceText->SetText(Format("{0}", price));
 }
 
 void Card::ShowPriceTag(bool shown) {

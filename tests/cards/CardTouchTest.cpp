@@ -157,7 +157,7 @@ TEST_F(CardTouchTest, ASelectedJokerShowsItsTagsAndCanBeSold) {
     const std::string price = joker->PriceText->Text();
     Tap(joker->Movement->SellButton->GetEntity());
     EXPECT_TRUE(joker->IsDestroying());
-    EXPECT_EQ(Format("${0}", game->Money() - money), price);
+    EXPECT_EQ(Format("{0}", game->Money() - money), price);
 }
 
 TEST_F(CardTouchTest, TheHandFansAndItsMaterialsFollowTheTilt) {
@@ -194,6 +194,36 @@ TEST_F(CardTouchTest, APackThatCouldNotBePaidForAfterAllIsWholeAgain) {
     EXPECT_EQ(TakeLog(LogLevel::Error, "Not enough money"), 1);
     EXPECT_EQ(face->GetMaterial()->GetFloat("_Torn"), 0);
     EXPECT_TRUE(face->GetTransform()->IsChildOf(*pack->GetTransform()));
+}
+
+class TallTooltipTest : public CardTouchTest {
+protected:
+    void SetUp() override {
+        Start(R"(
+TestTalker: !JokerDefinition
+  Id: 9101
+  oldName: Talker
+  oldDescription: Says a great deal about very little, at such length that its words run on over line after line after
+    line, and then over a few lines more, so that whoever holds it must read for a long while before the end.
+  Rarity: 1
+)");
+        StartMatch();
+    }
+};
+
+TEST_F(TallTooltipTest, ATooltipWithNoRoomBelowStepsAsideFromTheButtons) {
+    const Ref<Card> joker = Give("TestTalker");
+    Modify(joker, "TestBonus");
+    Modify(joker, "TestWild");
+    StepSeconds(1);
+    Tap(joker->GetEntity());
+    StepSeconds(1);
+
+    const Rect box = joker->Tooltip->GetEntity()->GetRectTransform()->WorldBounds();
+    const Rect sell = joker->Movement->SellButton->GetEntity()->GetRectTransform()->WorldBounds();
+    ASSERT_GT(box.Height(), sell.Min.y - Screen::WorldBounds().Min.y) << "it would fit below the buttons";
+    EXPECT_TRUE(box.Min.x > sell.Max.x || box.Max.x < sell.Min.x || box.Min.y > sell.Max.y || box.Max.y < sell.Min.y);
+    EXPECT_TRUE(Screen::WorldBounds().Contains(box.Min) && Screen::WorldBounds().Contains(box.Max));
 }
 
 } // namespace

@@ -5,14 +5,17 @@
 #include "autoplay/PlayRun.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Format.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PanelTransition.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "presentation/cards/CardMovement.h"
 
 namespace {
 
@@ -39,6 +42,17 @@ bool IsOnScreen(const Component& component) {
            (screen.Contains(bounds.Min + 0.01f) && screen.Contains(bounds.Max - 0.01f));
 }
 
+/// Where a finger aims. Cards in a fanned row may overlap there; no other control may.
+bool MiddleIsCovered(const Control& control) {
+    if (control.GetComponent<CardMovement>()) return false;
+    const Ref<Entity> hit = Service<CanvasSystem>().TopmostAt(PointerDriver::CenterOf(control.GetEntity()));
+    for (Ref<Transform> at = hit ? hit->GetTransform() : nullptr; at; at = at->Parent()) {
+        if (&at->Owner() == control.GetEntity().Get()) return false;
+        if (at->GetComponent<Control>()) return true;
+    }
+    return true;
+}
+
 /// The screen that a control is part of: its ancestor just under the stage.
 const Transform* ScreenOf(const Component& component) {
     Ref<Transform> at = component.GetTransform();
@@ -61,9 +75,9 @@ void CheckControls(Complaints& complaints) {
         if (std::min(size.x, size.y) < SmallestTouch)
             complaints.insert(Format("{0} takes touches over {1:0} x {2:0}", path, size.x, size.y));
         if (!IsOnScreen(*control)) complaints.insert(path + " is off the screen");
-        else if (screensInFront.contains(ScreenOf(*control)) && !control->GetComponentInParent<ScrollView>() &&
-                 !PointerDriver::CanTouch(control->GetEntity()))
-            complaints.insert(path + " is covered");
+        else if (!screensInFront.contains(ScreenOf(*control)) || control->GetComponentInParent<ScrollView>()) continue;
+        else if (!PointerDriver::CanTouch(control->GetEntity())) complaints.insert(path + " is covered");
+        else if (MiddleIsCovered(*control)) complaints.insert(path + " is covered in the middle");
     }
 }
 
@@ -98,10 +112,10 @@ TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
                           {"title", "settings", "collection", "blinds", "match", "rewards", "shop", "deck-viewer"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Legibility, OnEveryScreen,
-                         testing::Values(RunSettings{.Seed = 1, .EndlessAntes = 3, .ScreenSize = {1600, 720}},
-                                         RunSettings{.Seed = 2, .Deck = 4, .Difficulty = 3, .ScreenSize = {1920, 1080}},
-                                         RunSettings{
-                                             .Seed = 3, .Dungeon = true, .AllPerks = true, .ScreenSize = {1024, 768}}));
+INSTANTIATE_TEST_SUITE_P(
+    Legibility, OnEveryScreen,
+    testing::Values(RunSettings{.Seed = 1, .AllUnlocks = true, .EndlessAntes = 3, .ScreenSize = {1600, 720}},
+                    RunSettings{.Seed = 2, .Deck = 4, .Difficulty = 3, .ScreenSize = {1920, 1080}},
+                    RunSettings{.Seed = 3, .Dungeon = true, .AllPerks = true, .ScreenSize = {1024, 768}}));
 
 } // namespace

@@ -16,7 +16,7 @@ Plays the game with no window, by touch alone, each run on a new profile.
   --difficulty D    counted from 0 (0)
   --dungeon         play dungeon runs
   --perks none|all  the perks that the profile has bought (none)
-  --unlocks none|all  the locked cards that the profile has earned (none)
+  --unlocks none|all  the locked cards that the profile has earned, and those it has seen (none)
   --endless ANTES   go on for that many antes after a win (0)
   --no-shop         walk through every shop
   --step SECONDS    the length of a frame (0.25)

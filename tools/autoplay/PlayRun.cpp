@@ -6,6 +6,8 @@
 #include "cards/definitions/CardDefinition.h"
 #include "cards/definitions/DeckDefinition.h"
 #include "cards/definitions/DungeonModePerk.h"
+#include "cards/definitions/GambitDefinition.h"
+#include "cards/modifiers/CardModifier.h"
 #include "engine/assets/Resources.h"
 #include "run/GameManager.h"
 #include "run/progression/PlayerDataManager.h"
@@ -30,9 +32,16 @@ void PrepareProfile(const GameManager& game, const RunSettings& settings) {
             profile.SetDungeonPoints(perk->PointCost());
             profile.TryUnlockPerk(perk, true);
         }
-    if (settings.AllUnlocks)
-        for (const Ref<CardDefinition>& card : Resources::All<CardDefinition>())
+    if (settings.AllUnlocks) {
+        for (const Ref<CardDefinition>& card : Resources::All<CardDefinition>()) {
             if (card->UnlockRequirement) profile.UnlockedCards.Add(card->Id());
+            profile.DiscoveredCards.Add(card->Id());
+        }
+        for (const Ref<CardModifier>& modifier : Resources::All<CardModifier>())
+            profile.DiscoveredModifiers.Add(modifier->Id());
+        for (const Ref<GambitDefinition>& gambit : Resources::All<GambitDefinition>())
+            profile.DiscoveredGambits.Add(gambit->Id());
+    }
     PlayerDataManager::Instance()->Save(true);
     game.DeckSelectMenu->Refresh();
 }

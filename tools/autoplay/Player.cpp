@@ -55,10 +55,14 @@ bool Player::Act() {
         AtBlinds();
         break;
     case Place::Match: InMatch(); break;
-    case Place::Rewards:
+    case Place::Rewards: {
+        // The screen has finished counting once it offers the way on.
+        const Ref<Entity> onwards = Device::Wired(RewardsScreenOf(match), "MatchCompleteButton");
+        device.Await([&] { return PointerDriver::CanTouch(onwards); }, "the rewards to be counted");
         Show("rewards");
-        device.Tap(Device::Wired(RewardsScreenOf(match), "MatchCompleteButton"));
+        device.Tap(onwards);
         break;
+    }
     case Place::Shop: InShop(); break;
     case Place::Pack: InPack(); break;
     case Place::Victory: AtVictory(); break;

@@ -67,6 +67,7 @@ private:
     void TourMenus();
     void TourMatch();
     void Visit(const Ref<Entity>& opener, const std::string& screen);
+    void BrowseShelf(const std::string& screen);
 
     Device& device;
     const RunSettings& settings;

@@ -2,9 +2,14 @@
 
 #include "autoplay/Player.h"
 
+#include "cards/Card.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/cards/CardMovement.h"
 #include "run/storage/GameSaveData.h"
+#include "screens/collections/GenericCollectionDisplay.h"
+#include "screens/collections/GenericCollectionEntry.h"
+#include "screens/collections/JokerCollection.h"
 
 bool Player::Show(const std::string& screen) {
     if (!settings.OnScreen || !shownScreens.insert(screen).second) return false;
@@ -19,10 +24,36 @@ void Player::Visit(const Ref<Entity>& opener, const std::string& screen) {
     if (const Ref<Entity> shelves = Scene::FindByPath("CollectionScreen/Shelves"); shelves->ActiveInHierarchy())
         for (const Ref<Toggle>& shelf : shelves->GetComponentsInChildren<Toggle>()) {
             device.Tap(shelf->GetEntity());
-            Show(screen + '-' + shelf->ObjectName());
+            BrowseShelf(screen + '-' + shelf->ObjectName());
         }
     if (!device.CloseScreen()) throw Fault(Format("dead end: there is no way back from {0}", screen));
     device.Wait(1);
+}
+
+// Every item on every page, each read in the panel beside it.
+void Player::BrowseShelf(const std::string& screen) {
+    Ref<PagedCollection> pages;
+    for (const Ref<PagedCollection>& collection : Scene::FindAll<PagedCollection>())
+        if (collection->IsActiveAndEnabled()) pages = collection;
+    // An item that is selected already would be deselected by a tap.
+    const auto itemsOnPage = [&] {
+        std::vector<std::pair<Ref<Entity>, bool>> items;
+        if (const Ref<JokerCollection> cards = pages.As<JokerCollection>())
+            for (const Ref<Card>& card : cards->SpawnedCards)
+                items.emplace_back(card->GetEntity(), card->Movement->selected);
+        else
+            for (const Ref<GenericCollectionEntry>& entry : pages.As<GenericCollectionDisplay>()->SpawnedEntries)
+                items.emplace_back(entry->GetEntity(), entry->GetComponentInChildren<Toggle>()->IsOn());
+        return items;
+    };
+    int shown = 0;
+    for (int page = 0; page < pages->maxPages; ++page) {
+        if (page > 0) device.Tap(pages->GetTransform()->Find("NextPage")->GetEntity());
+        for (const auto& [item, selected] : itemsOnPage()) {
+            if (!selected) device.Tap(item);
+            Show(Format("{0}-{1:000}", screen, ++shown));
+        }
+    }
 }
 
 void Player::TourMenus() {

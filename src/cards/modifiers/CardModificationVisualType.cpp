@@ -39,7 +39,10 @@ bool CustomLayer::IsValid(const Ref<Card>& card) const {
     return false;
 }
 
-void Edition::Describe(Schema<Edition>& type) { type.Field("ShaderKeyword", &Edition::ShaderKeyword); }
+void Edition::Describe(Schema<Edition>& type) {
+    type.Field("ShaderKeyword", &Edition::ShaderKeyword);
+    type.Field("Swatch", &Edition::Swatch);
+}
 
 void Edition::SetKeyword(const Ref<Card>& card, bool enabled) const {
     if (ShaderKeyword.empty()) return;

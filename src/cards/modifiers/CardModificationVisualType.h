@@ -35,10 +35,13 @@ private:
 class Edition final : public CardModificationVisualType {
 public:
     std::string ShaderKeyword = "_EDITION_REGULAR";
+    /// The edition on a plain card, for where the shader cannot show it, such as the collection.
+    Ref<Sprite> Swatch;
 
     static void Describe(Schema<Edition>& type);
     void Apply(const Ref<Card>& card) const override { SetKeyword(card, true); }
     void Remove(const Ref<Card>& card) const override { SetKeyword(card, false); }
+    Ref<Sprite> Picture() const override { return Swatch; }
 
 private:
     void SetKeyword(const Ref<Card>& card, bool enabled) const;

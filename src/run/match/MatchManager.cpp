@@ -94,6 +94,7 @@ void MatchManager::Describe(Schema<MatchManager>& type) {
     type.Field("OnDeckReshuffle", &MatchManager::OnDeckReshuffle);
     type.Field("OnTurnStarted", &MatchManager::OnTurnStarted);
     type.Field("OnHandPlayed", &MatchManager::OnHandPlayed);
+    type.Field("OnTallyStarted", &MatchManager::OnTallyStarted);
     type.Field("OnHandDiscarded", &MatchManager::OnHandDiscarded);
     type.Field("OnEnemyAttack", &MatchManager::OnEnemyAttack);
     type.Field("OnMatchEnded", &MatchManager::OnMatchEnded);

@@ -70,6 +70,8 @@ public:
     DesignerEvent<> OnDeckReshuffle;
     DesignerEvent<> OnTurnStarted;
     DesignerEvent<> OnHandPlayed;
+    /// When the score and the multiplier begin to count into the damage.
+    DesignerEvent<> OnTallyStarted;
     DesignerEvent<> OnHandDiscarded;
     DesignerEvent<> OnEnemyAttack;
     /// After a win. A lost match is never taken down.

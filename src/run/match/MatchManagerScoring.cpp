@@ -192,6 +192,7 @@ Routine MatchManager::TallyScore(double total) {
     // At a high game speed the last change may still be counting, and would fight over the labels.
     ScoreChange.Stop();
     MultiplierChange.Stop();
+    OnTallyStarted.Invoke();
     co_await Utils::WaitAll(this, Count(scoreTallyDisplay, 0, total, scoreTallySound),
                             Count(scoreText, handData->Score(), 0), Count(multiplierText, handData->Multiplier(), 0));
 }

@@ -107,9 +107,11 @@ void ShopUI::RefreshUI() {
         }
 
     const Basket basket = CheckCostAndSlots(SelectedOffers(), false);
-    UIUtils::TrySetText(totalCostText, Format("{0} Buy", basket.TotalCost));
+    // With nothing chosen, a price of 0 would read as an offer for nothing.
+    const bool choosing = !SelectedOffers().empty();
+    UIUtils::TrySetText(totalCostText, choosing ? Format("{0} Buy", basket.TotalCost) : std::string("Buy"));
     UIUtils::TrySetText(refusalText, ExplainRefusal(basket));
-    buyButton->SetInteractable(buttonsEnabled && basket && !SelectedOffers().empty());
+    buyButton->SetInteractable(buttonsEnabled && basket && choosing);
 
     UIUtils::TrySetText(rerollCost, Format("{0} Reroll", GetRerollCost()));
     rerollButton->SetInteractable(buttonsEnabled && gameManager->EffectiveMoney() >= GetRerollCost());
@@ -119,7 +121,7 @@ void ShopUI::RefreshUI() {
     const CardList toSell = SelectedJokersToSell();
     int proceeds = 0;
     for (const Ref<Card>& joker : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(joker));
-    UIUtils::TrySetText(sellCostLabel, Format("{0} Sell", proceeds));
+    UIUtils::TrySetText(sellCostLabel, toSell.empty() ? std::string("Sell") : Format("{0} Sell", proceeds));
     sellButton->SetInteractable(buttonsEnabled && !toSell.empty());
 }
 

@@ -38,6 +38,7 @@ void TooltipClampToWholeCanvas::Describe(Schema<TooltipClampToWholeCanvas>& type
     type.Field("targetCanvas", &TooltipClampToWholeCanvas::targetCanvas);
     type.Field("padding", &TooltipClampToWholeCanvas::padding);
     type.Field("desiredOffset", &TooltipClampToWholeCanvas::desiredOffset);
+    type.Field("stepAside", &TooltipClampToWholeCanvas::stepAside);
     type.Field("runEveryFrame", &TooltipClampToWholeCanvas::runEveryFrame);
     type.Field("refitOnRectChanges", &TooltipClampToWholeCanvas::refitOnRectChanges);
 }
@@ -70,11 +71,25 @@ void TooltipClampToWholeCanvas::RefitNow() {
     self->SetAnchoredPosition(desiredOffset);
     lastChildrenBounds = ContentBounds();
     lastAllowedBounds = AllowedBounds();
-    const Vec4 shift(ShiftAlong(0, lastChildrenBounds, lastAllowedBounds),
-                     ShiftAlong(1, lastChildrenBounds, lastAllowedBounds), 0, 0);
+    const Vec4 shift(ShiftInside(), 0, 0);
     if (shift == Vec4(0)) return;
     const Vec2 inParent(glm::inverse(parentRect->LocalToWorld()) * (canvasRect->LocalToWorld() * shift));
     self->SetAnchoredPosition(desiredOffset + inParent);
+}
+
+Vec2 TooltipClampToWholeCanvas::ShiftInside() const {
+    Vec2 shift(ShiftAlong(0, lastChildrenBounds, lastAllowedBounds),
+               ShiftAlong(1, lastChildrenBounds, lastAllowedBounds));
+    // Pivoted at the top it grows downwards, so a shift upwards would push it back.
+    const float growth = self->Pivot().y > 0.5f ? -1.0f : 1.0f;
+    if (stepAside <= 0 || shift.y * growth >= 0) return shift;
+
+    const float towardsMiddle = lastChildrenBounds.Center().x < lastAllowedBounds.Center().x ? 1.0f : -1.0f;
+    Rect aside = lastChildrenBounds;
+    aside.Min.x += towardsMiddle * stepAside;
+    aside.Max.x += towardsMiddle * stepAside;
+    shift.x = towardsMiddle * stepAside + ShiftAlong(0, aside, lastAllowedBounds);
+    return shift;
 }
 
 Rect TooltipClampToWholeCanvas::ContentBounds() const {

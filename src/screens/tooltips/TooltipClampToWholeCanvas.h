@@ -11,6 +11,10 @@ public:
     Ref<Canvas> targetCanvas;
     Vec2 padding{8, 8};
     Vec2 desiredOffset{0, 0};
+    /// Where the tooltip would have to be pushed back over what it grows away from, it moves this far aside instead,
+    /// towards the middle of the screen, so that it leaves the card and its buttons clear. In canvas units; 0 for
+    /// never.
+    float stepAside = 0;
     bool runEveryFrame = true;
     bool refitOnRectChanges = true;
 
@@ -26,6 +30,7 @@ private:
 
     Rect ContentBounds() const;
     Rect AllowedBounds() const;
+    Vec2 ShiftInside() const;
 
     Ref<RectTransform> self;
     Ref<RectTransform> canvasRect;
