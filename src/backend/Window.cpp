@@ -8,6 +8,7 @@
 #include "backend/FrameRenderer.h"
 #include "backend/ShareSheet.h"
 #include "engine/Application.h"
+#include "engine/core/Math.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
@@ -48,12 +49,27 @@ Window::Window()
       renderer(std::make_unique<FrameRenderer>()),
       cursor(nullptr, SDL_FreeCursor) {
     SDL_SetWindowMinimumSize(context.Handle(), 480, 270);
+    FitToDisplay();
     SDL_GL_SetSwapInterval(1);
     Measure();
     Application::Current().OnPhase(FramePhase::Draw, [this] { Draw(); });
 }
 
 Window::~Window() = default;
+
+/// A smaller screen than the window's first size gets a window of the same shape that fits on it, in its middle.
+void Window::FitToDisplay() {
+    SDL_Window* handle = context.Handle();
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle), &room) != 0 || room.w <= 0 || room.h <= 0) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    if (width <= room.w && height <= room.h) return;
+    const double scale = std::min(static_cast<double>(room.w) / width, static_cast<double>(room.h) / height);
+    SDL_SetWindowSize(handle, std::max(1, ToInt(width * scale)), std::max(1, ToInt(height * scale)));
+    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
 
 void Window::Run() {
     Application& app = Application::Current();

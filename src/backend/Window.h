@@ -30,6 +30,7 @@ public:
     std::string SystemLanguage() const override;
 
 private:
+    void FitToDisplay();
     void Measure();
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
