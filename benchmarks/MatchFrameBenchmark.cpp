@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <malloc.h>
 
 #include "RealGame.h"
 #include "backend/Offscreen.h"
@@ -82,5 +83,34 @@ void RenderBusiestFrame(benchmark::State& state) {
     state.counters["texture MB"] = static_cast<double>(renderer.TextureBytes()) / 1e6;
 }
 BENCHMARK(RenderBusiestFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+/// The heap in use (small blocks and mapped ones) after each of 20 restarts of the scene, each restart after a match
+/// had been dealt and played a while. What a restart leaves behind shows as growth from the second restart on; the
+/// first fills caches once.
+void SceneRestarts(benchmark::State& state) {
+    constexpr int Restarts = 20;
+    RealGame game;
+    std::vector<double> megabytes;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int restart = 1; restart <= Restarts; ++restart) {
+            MatchManager& match = game.StartMatch(3);
+            for (int frame = 0; frame < 300; ++frame) {
+                KeepPlaying(match);
+                game.Step();
+            }
+            Application::Current().ReloadScene();
+            game.Step();
+            game.Step();
+            const struct mallinfo2 heap = mallinfo2();
+            megabytes.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6);
+        }
+    }
+    state.counters["MB after 1"] = megabytes.at(0);
+    state.counters["MB after 2"] = megabytes.at(1);
+    state.counters["MB after 10"] = megabytes.at(9);
+    state.counters["MB after 20"] = megabytes.at(Restarts - 1);
+    state.counters["KB per restart from 2 on"] = (megabytes.at(Restarts - 1) - megabytes.at(1)) * 1e3 / (Restarts - 2);
+}
+BENCHMARK(SceneRestarts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

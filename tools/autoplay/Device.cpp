@@ -30,13 +30,20 @@ void ScrollTowards(const Ref<Entity>& entity) {
     Input::Current().Queue({.What = PointerInput::Kind::Leave});
 }
 
+/// The one error line that a sound run may log: the shop's blessing row when the run already holds every blessing.
+bool IsExpected(std::string_view text) {
+    if (!text.starts_with("Failed to generate blessing: ")) return false;
+    const Ref<GameManager> game = Scene::Find<GameManager>();
+    return game && game->GetAvailableBlessings().empty();
+}
+
 } // namespace
 
 Device::Device(const Content& gameContent, const RunSettings& runSettings)
     : content(gameContent), settings(runSettings) {
     Log::SetLevel(LogLevel::Error);
     previousSink = Log::Redirect([this](LogLevel, std::string_view text) {
-        if (firstError.empty()) firstError = text;
+        if (firstError.empty() && !IsExpected(text)) firstError = text;
     });
 }
 
