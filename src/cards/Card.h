@@ -166,5 +166,7 @@ private:
     Vec3 tooltipDefaultPosition{0};
     RoutineHandle destruction;
     bool isDestroying = false;
+    /// Set while the card is made, copied or loaded: the run's card rules hear nothing of a card that is not whole yet.
+    /// A new card meets them once it is; a copy or a saved card already carries what they gave it.
     bool rulesMuted = false;
 };

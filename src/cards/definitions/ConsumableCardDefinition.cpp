@@ -22,6 +22,7 @@ void ConsumableCardDefinition::Consume(const Ref<Card>& card, const Ref<GameMana
 bool ConsumableCardDefinition::HasSpaceInHolder(const Ref<GameManager>& gameManager, bool ignoreUseOnBuy) const {
     if (UseOnBuy() && !ignoreUseOnBuy) return true;
 
+    // A kept consumable goes to the consumable row, not the deck, so that is the row whose room counts.
     // A card that is crumbling, such as the spell that is making this one, frees its place and takes its own extra
     // ones.
     const HorizontalCardHolder& row = *gameManager->ConsumableCardHolder;

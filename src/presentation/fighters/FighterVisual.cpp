@@ -209,6 +209,7 @@ Routine FighterVisual::Victory() {
     co_await Play(victoryAnimation);
 }
 
+// The camera's kick is a shake too, so a player who turns shaking off is spared both.
 void FighterVisual::Shake() {
     if (!shake || !shake->IsAllowed()) return;
     shake->TriggerShake();

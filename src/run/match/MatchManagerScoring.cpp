@@ -200,6 +200,7 @@ Routine MatchManager::TallyScore(double total) {
 const SuitMultiplier* MatchManager::FindSuitMultiplier() const {
     const SuitMultiplier* best = nullptr;
     for (const SuitMultiplier& entry : suitMultipliers) {
+        // A suitless card, such as stone, keeps its printed suit underneath, but that earns nothing here.
         const auto fits = [&](const Ref<Card>& card) {
             return card->IsWildSuit || (!card->NoSuit && card->Data().Suit == entry.suit);
         };
@@ -257,7 +258,9 @@ Routine MatchManager::Retrigger(Ref<Card> card, Ref<CurrentHandData> currentHand
 
 Routine MatchManager::IterateJokers(std::function<Routine(Ref<Joker>)> action) {
     CardList visited;
-    // The second pass is for jokers that joined during the first. With no third, one that copies itself cannot loop.
+    // Each joker is visited once by who it is, not by where it stands, so one that slides into the place of a joker
+    // that left mid-hand still scores. The second pass is for jokers that joined during the first. With no third, one
+    // that copies itself cannot loop.
     for (int pass = 0; pass < 2; ++pass)
         for (const Ref<Card>& card : CardList(Jokers()->Cards())) {
             const Ref<Joker> joker = card.As<Joker>();
