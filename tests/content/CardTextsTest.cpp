@@ -68,12 +68,15 @@ std::vector<double> NumbersIn(const std::string& text) {
     return numbers;
 }
 
+// A pair of kings, with the text's first number added to the score or to the multiplier.
+Outcome KingsWithMoreScore(const Facts& f) { return {.damage = (f.score + 20 + f.n[0]) * f.mult}; }
+Outcome KingsWithMoreMultiplier(const Facts& f) { return {.damage = (f.score + 20) * (f.mult + f.n[0])}; }
+
 // The cards of a hand score their rank, a face card 10 and an ace 11.
 const Row Rows[] = {
     {"HearthCatAddsForHeartsAndHealsForAllHearts", "HearthCat", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
      [](const Facts& f) { return Outcome{.damage = (f.score + 33) * (f.mult + 5 * f.n[0]), .health = int(f.n[1])}; }},
-    {"HearthCatDoesNotHealAMixedHand", "HearthCat", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
+    {"HearthCatDoesNotHealAMixedHand", "HearthCat", "KH KS 2C", "KH KS", "Pair", KingsWithMoreMultiplier},
     {"CreepingIvyCountsTheClubsOfTheDeck", "CreepingIvy", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 13 * f.n[0]) * f.mult}; }},
     {"DyersVatMultipliesTheScoreOfAFlush", "DyersVat", "2D 5D 7D 9D JD", "2D 5D 7D 9D JD", "Flush",
@@ -196,8 +199,7 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * (1 + f.n[0])}; }, 0, "7C"},
     {"LastDitchMultipliesWithNoDiscardsLeft", "LastDitch", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.n[0] * f.mult}; }, 0, "", "", 0, 0},
-    {"GravediggerSpadesGrowForGood", "Gravedigger", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }, 0, "", "", 1},
+    {"GravediggerSpadesGrowForGood", "Gravedigger", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore, 0, "", "", 1},
     {"IronTripodSetsGrowForGood", "IronTripod", "KH KS KD 2C", "KH KS KD", "ThreeOfAKind",
      [](const Facts& f) { return Outcome{.damage = (f.score + 30 + 3 * f.n[0]) * f.mult}; }, 0, "", "", 1},
     {"SpiralStairStraightsGrowForGood", "SpiralStair", "5H 6S 7D 8C 9H", "5H 6S 7D 8C 9H", "Straight",
@@ -206,8 +208,7 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 2 * 35) * f.mult}; }},
     {"RatCatcherGrowsForEachLowCard", "RatCatcher", "2H 2S KC", "2H 2S", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 4 + 2 * f.n[3]) * f.mult}; }},
-    {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"ToymakerCountsTheJokers", "Toymaker", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore},
     {"CrackedMirrorRepeatsWhatFollowsAHand", "CrackedMirror", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 2 * f.m[0]) * (f.mult + 2 * f.m[1])}; }, 0, "", "",
      0, -1, false, "TwinGargoyles"},
@@ -219,14 +220,11 @@ const Row Rows[] = {
      "", "", 0, -1, false, "FadedPortrait"},
 
     // Blessings, and spells and potions that are used first.
-    {"WhetstoneVowAddsToEveryHand", "WhetstoneVow", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"WhetstoneVowAddsToEveryHand", "WhetstoneVow", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore},
     {"BankedCoalsAddsToEveryHand", "BankedCoals", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[1])}; }},
-    {"ForgefireVowAddsForTheFirstRound", "ForgefireVow", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
-    {"WhetstoneAddsToEveryHand", "Whetstone", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }, 0, "", "", 0, -1, true},
+    {"ForgefireVowAddsForTheFirstRound", "ForgefireVow", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore},
+    {"WhetstoneAddsToEveryHand", "Whetstone", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore, 0, "", "", 0, -1, true},
     {"TwinBladesRaisesAPair", "TwinBlades", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[1]) * (f.mult + f.n[2])}; }, 0, "", "", 0, -1,
      true},
@@ -238,16 +236,12 @@ const Row Rows[] = {
      "", "", 0, -1, true},
 
     // Perks, which start a dungeon run.
-    {"KeenEdgeAddsToEveryHand", "KeenEdge", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
-    {"HotIronAddsToEveryHand", "HotIron", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
-    {"RisingHeatAddsForTheFirstRound", "RisingHeat", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * f.mult}; }},
+    {"KeenEdgeAddsToEveryHand", "KeenEdge", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore},
+    {"HotIronAddsToEveryHand", "HotIron", "KH KS 2C", "KH KS", "Pair", KingsWithMoreMultiplier},
+    {"RisingHeatAddsForTheFirstRound", "RisingHeat", "KH KS 2C", "KH KS", "Pair", KingsWithMoreScore},
     {"WhiteFlameMultipliesEveryHand", "WhiteFlame", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0]}; }},
-    {"RebornInFlameAddsToEveryHand", "RebornInFlame", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
+    {"RebornInFlameAddsToEveryHand", "RebornInFlame", "KH KS 2C", "KH KS", "Pair", KingsWithMoreMultiplier},
 
     // With no joker, a modifier on the first card dealt.
     {"GildedAddsBoth", "", "KH KS 2C", "KH KS", "Pair",
