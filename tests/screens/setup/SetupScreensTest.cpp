@@ -107,30 +107,38 @@ TEST_F(SetupScreensTest, ANewRunOverASavedOneAsksFirstAndKeepingItLeavesTheSaveO
     game->Save(true);
     RelaunchRules();
     EXPECT_FALSE(isShown("TitleScreen/NewRun"));
-    EXPECT_FALSE(isShown("TitleScreen/Dungeon"));
 
-    for (const auto& [button, question, destination] :
-         {std::tuple("NewRunOverSave", "NewRunOverSaveScreen", "DeckSelectScreen"),
-          {"DungeonOverSave", "DungeonOverSaveScreen", "DungeonScreen"}}) {
+    // The dungeon and its perks may be looked at freely; only the descent asks.
+    for (const auto& [opening, button, question, destination] :
+         {std::tuple("", "TitleScreen/NewRunOverSave", "NewRunOverSaveScreen", "DeckSelectScreen"),
+          {"TitleScreen/Dungeon", "DungeonScreen/DescendOverSave", "DungeonOverSaveScreen", ""}}) {
         SCOPED_TRACE(button);
-        Tap(std::string("TitleScreen/") + button);
+        if (*opening) {
+            Tap(opening);
+            StepSeconds(1);
+            EXPECT_FALSE(isShown(question));
+            EXPECT_FALSE(isShown("DungeonScreen/Descend"));
+        }
+        Tap(button);
         StepSeconds(1);
         ASSERT_TRUE(isShown(question));
         Tap(std::string(question) + "/Keep");
         StepSeconds(1);
         EXPECT_FALSE(isShown(question));
-        EXPECT_TRUE(isShown("TitleScreen/Continue"));
+        EXPECT_EQ(isShown("TitleScreen/Continue"), !*opening);
 
-        Tap(std::string("TitleScreen/") + button);
+        Tap(button);
         StepSeconds(1);
         Tap(std::string(question) + "/Afresh");
         StepSeconds(1);
+        if (!*destination) break;
         EXPECT_TRUE(isShown(destination));
         Tap(std::string(destination) + "/Back");
         StepSeconds(1);
         Tap(std::string(question) + "/Back");
         StepSeconds(1);
     }
+    EXPECT_TRUE(game->IsDungeonMode());
 }
 
 TEST_F(SetupScreensTest, PerksAreBoughtAndRefundedByTouchAndEachPurchaseReachesTheRunOnce) {
