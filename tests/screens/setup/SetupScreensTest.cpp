@@ -43,6 +43,13 @@ protected:
         return pattern;
     }
 
+    static std::string Padlocks(const Ref<DeckSelectEntry>& entry) {
+        std::string pattern;
+        for (const Ref<Toggle>& toggle : entry->DifficultyToggles)
+            pattern += toggle->GetTransform()->Find("Padlock")->GetEntity()->ActiveInHierarchy() ? 'x' : '-';
+        return pattern;
+    }
+
     static std::string Fact(const Ref<DeckSelectEntry>& entry, const std::string& name) {
         return entry->GetTransform()->Find("Facts/" + name + "/Value")->GetComponent<Label>()->Text();
     }
@@ -62,6 +69,7 @@ TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDe
     EXPECT_FALSE(At<Button>("DeckSelectScreen/Begin")->Interactable());
     EXPECT_EQ(Toggles(proven, &Toggle::Interactable), "xxx-");
     EXPECT_EQ(Toggles(untried, &Toggle::Interactable), "x---");
+    EXPECT_EQ(Padlocks(proven) + " " + Padlocks(untried), "---x -xxx");
     EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "25 3");
 
     Tap(proven->DifficultyToggles[2]->GetEntity());
