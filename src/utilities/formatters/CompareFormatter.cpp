@@ -55,6 +55,8 @@ struct DateParts {
     std::optional<unsigned> month;
     std::optional<Number> timeOfDay;
     std::optional<bool> afternoon;
+    /// How far ahead of universal time the written time is, in seconds.
+    std::optional<Number> offset;
 };
 
 constexpr std::string_view MonthNames[] = {"january", "february", "march",     "april",   "may",      "june",
@@ -79,7 +81,7 @@ bool ReadWord(std::string_view word, DateParts& parts) {
         parts.afternoon = word == "pm";
         return true;
     }
-    return word == "t" || word == "z";
+    return word == "t" || word == "z" || word == "gmt" || word == "utc";
 }
 
 /// "hours:minutes[:seconds[.fraction]]" from `at`, in seconds.
@@ -94,8 +96,20 @@ std::optional<Number> ReadTime(std::string_view text, std::size_t& at) {
     return (hours * 60 + minutes) * 60 + seconds;
 }
 
+/// "+hours[[:]minutes]" or "-hours[[:]minutes]" from `at`, in seconds.
+std::optional<Number> ReadOffset(std::string_view text, std::size_t& at) {
+    static const Regex form(R"(^([+-])(\d\d?)(?::?(\d\d))?)");
+    const std::optional<std::string> written = form.Find(text.substr(at));
+    if (!written) return std::nullopt;
+    at += written->size();
+    const Number hours = Group(form, *written, 2), minutes = Group(form, *written, 3);
+    if (hours > 14 || minutes > 59) return std::nullopt;
+    return (hours * 60 + minutes) * 60 * ((*written)[0] == '-' ? -1 : 1);
+}
+
 std::optional<DateParts> SplitDate(std::string_view text) {
     DateParts parts;
+    std::optional<std::size_t> timeEnd;
     const auto isDigit = [&](std::size_t i) {
         return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
     };
@@ -105,7 +119,12 @@ std::optional<DateParts> SplitDate(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (std::isspace(static_cast<unsigned char>(c)) || c == ',') ++at;
-        else if (c == '-' || c == '/' || c == '.') {
+        else if ((c == '+' || c == '-') && !parts.offset && timeEnd &&
+                 TrimBlanks(text.substr(*timeEnd, at - *timeEnd)).empty()) {
+            // Right after the time of day, a sign begins its distance from universal time.
+            parts.offset = ReadOffset(text, at);
+            if (!parts.offset) return std::nullopt;
+        } else if (c == '-' || c == '/' || c == '.') {
             // Only between the figures of a date, so that "-1:00" stays a duration.
             if (parts.figures.empty() || !isDigit(at + 1)) return std::nullopt;
             ++at;
@@ -116,6 +135,7 @@ std::optional<DateParts> SplitDate(std::string_view text) {
                 if (parts.timeOfDay) return std::nullopt;
                 parts.timeOfDay = ReadTime(text, at);
                 if (!parts.timeOfDay) return std::nullopt;
+                timeEnd = at;
                 continue;
             }
             if (end - at > 4) return std::nullopt;
@@ -182,14 +202,15 @@ std::optional<Number> TimeOf(DateParts& parts) {
 }
 
 /// A date, a time of day or both, in seconds, read as loosely as the invariant culture reads them: "2024-03-05",
-/// "3/5/2024 10:30 PM", "Tuesday, 5 March 2024", "Mar 5 2024 22:30". A time of day alone falls on today.
+/// "3/5/2024 10:30 PM", "Tuesday, 5 March 2024", "Mar 5 2024 22:30", "2024-03-05T22:30+01:00". A time of day alone
+/// falls on today; one written with its distance from universal time is taken back to universal time.
 std::optional<Number> ParseDate(std::string_view text) {
     std::optional<DateParts> parts = SplitDate(text);
     if (!parts) return std::nullopt;
     const std::optional<Number> time = TimeOf(*parts);
     const std::optional<std::chrono::year_month_day> date = DateOf(*parts);
     if (!time || !date || !date->ok()) return std::nullopt;
-    return std::chrono::sys_days(*date).time_since_epoch().count() * Number(86400) + *time;
+    return std::chrono::sys_days(*date).time_since_epoch().count() * Number(86400) + *time - parts->offset.value_or(0);
 }
 
 /// A number or an enumerator as the number that a text would show, so that 0.1f equals "0.1".
