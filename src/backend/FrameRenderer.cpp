@@ -13,6 +13,9 @@ namespace {
 
 // As many as the gutters of an atlas page allow.
 constexpr int MipmapLevels = 3;
+// A batch of no more indices than this is checked for whether it covers what lies under it; longer ones are text and
+// interface, which rarely do.
+constexpr std::uint32_t LongestOpaqueBatch = 96;
 // A texture that has not been drawn for this many seconds, such as the last hall's backdrop, leaves the device.
 constexpr double TextureIdleLimit = 30;
 
@@ -21,6 +24,13 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
     // OpenGL takes an offset into the bound buffer as a pointer.
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+}
+
+bool IsOpaque(const Bitmap& strip) {
+    if (strip.Channels != 4) return false;
+    for (std::size_t alpha = 3; alpha < strip.Bytes.size(); alpha += 4)
+        if (strip.Bytes[alpha] != 255) return false;
+    return true;
 }
 
 /// One strip of the given mipmap level, and the strips of the smaller levels that it makes.
@@ -34,15 +44,20 @@ void UploadStrip(const Bitmap& strip, int level, int y, const Texture& texture, 
 
 /// In strips, so that a large page is never in memory twice. The mipmaps of a whole page are made from the same strips
 /// as they pass, which takes a fraction of the time that the driver would need to make them from the uploaded page.
-void UploadRows(const Texture& texture, int top, int count) {
+/// Whether every pixel of those rows is opaque.
+bool UploadRows(const Texture& texture, int top, int count) {
     // Even, so that each strip halves into whole rows of the smaller levels.
     constexpr int StripHeight = 256;
     const bool whole = top == 0 && count == texture.Height();
     const int levels = texture.WantsMipmaps() && whole ? MipmapLevels : 1;
-    for (int y = top; y < top + count; y += StripHeight)
-        UploadStrip(texture.Read({0, y, texture.Width(), std::min(StripHeight, top + count - y)}), 0, y, texture,
-                    levels);
+    bool opaque = true;
+    for (int y = top; y < top + count; y += StripHeight) {
+        Bitmap strip = texture.Read({0, y, texture.Width(), std::min(StripHeight, top + count - y)});
+        opaque = opaque && IsOpaque(strip);
+        UploadStrip(strip, 0, y, texture, levels);
+    }
     if (texture.WantsMipmaps() && !whole) glGenerateMipmap(GL_TEXTURE_2D);
+    return opaque;
 }
 
 void ClipTo(const std::optional<Rect>& clip) {
@@ -134,7 +149,6 @@ void FrameRenderer::Draw(std::span<const DrawList::Batch> batches) {
     // It starts over now and then, before a float grows too coarse to animate with.
     const Vec4 time(static_cast<float>(std::fmod(Time::Now(), 3600)));
     glBindVertexArray(layout);
-    glEnable(GL_BLEND);
 
     for (const DrawList::Batch& batch : batches) {
         const GlProgram& program = programs.For(batch);
@@ -146,12 +160,25 @@ void FrameRenderer::Draw(std::span<const DrawList::Batch> batches) {
 
         if (batch.Picture) Bind(*batch.Picture, ScenePrograms::PictureUnit);
         if (batch.Glyphs) Bind(*batch.Glyphs, ScenePrograms::GlyphUnit);
+        // The software renderer then neither reads what lies under it nor draws what it hides.
+        if (Covers(batch)) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
         ClipTo(batch.Clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr): an offset, as above
                            batch.FirstIndex * sizeof(std::uint32_t)));
     }
     ClipTo(std::nullopt);
+}
+
+bool FrameRenderer::Covers(const DrawList::Batch& batch) const {
+    if (batch.Glyphs || batch.Material || batch.IndexCount > LongestOpaqueBatch) return false;
+    if (batch.Picture) {
+        const auto uploaded = textures.find(batch.Picture);
+        if (uploaded == textures.end() || !uploaded->second.opaque) return false;
+    }
+    const std::span indices(list.Indices().begin() + batch.FirstIndex, batch.IndexCount);
+    return std::ranges::all_of(indices, [&](std::uint32_t index) { return list.Vertices()[index].Tint[3] == 255; });
 }
 
 void FrameRenderer::Bind(Texture& texture, int unit) {
@@ -164,11 +191,16 @@ void FrameRenderer::Bind(Texture& texture, int unit) {
         uploaded.copy = std::make_unique<GlTexture>(texture.Width(), texture.Height(),
                                                     texture.Channels() == 1 ? GL_R8 : GL_RGBA8, levels);
         uploaded.bytes = 0;
+        uploaded.opaque = false;
         for (int level = 0; level < levels; ++level)
             uploaded.bytes += std::size_t(texture.Channels() == 1 ? 1 : 4) * std::max(1, texture.Width() >> level) *
                               std::max(1, texture.Height() >> level);
         stale = {.Height = texture.Height()};
     }
     uploaded.copy->Bind(unit);
-    if (stale.Height > 0) Guarded(&texture, [&] { UploadRows(texture, stale.Y, stale.Height); });
+    if (stale.Height > 0)
+        Guarded(&texture, [&] {
+            const bool opaque = UploadRows(texture, stale.Y, stale.Height);
+            uploaded.opaque = opaque && (stale.Height == texture.Height() || uploaded.opaque);
+        });
 }

@@ -24,11 +24,15 @@ private:
         std::unique_ptr<GlTexture> copy;
         std::size_t bytes = 0;
         double lastUsed = 0;
+        /// Whether every one of its pixels is.
+        bool opaque = false;
     };
 
     void UploadGeometry();
     void Draw(std::span<const DrawList::Batch> batches);
     void Bind(Texture& texture, int unit);
+    /// Whether a batch hides all that it is drawn over, so that it needs no blending.
+    bool Covers(const DrawList::Batch& batch) const;
 
     DrawList list;
     ScenePrograms programs;
