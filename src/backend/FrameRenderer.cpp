@@ -116,11 +116,13 @@ void FrameRenderer::Render(GLuint framebuffer) {
     glViewport(0, 0, size.x, size.y);
 
     const PostProcessSettings effects = PostProcessVolume::CurrentSettings();
-    if (effects.ChangesPicture()) postProcessor.Begin(size);
+    const bool composited = effects.ChangesPicture() && !PostProcessor::OnlyAddsGlow(effects);
+    if (composited) postProcessor.Begin(size);
     Clear();
     Draw({batches.begin(), overlay});
     glBindVertexArray(0);
-    if (effects.ChangesPicture()) postProcessor.Finish(effects, framebuffer);
+    if (composited) postProcessor.Finish(effects, framebuffer);
+    else if (effects.ChangesPicture()) postProcessor.AddGlow(effects, framebuffer, size);
     Draw({overlay, batches.end()});
 
     std::erase_if(textures, [](const auto& entry) {

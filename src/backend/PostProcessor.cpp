@@ -58,6 +58,15 @@ void main() {
     result = vec4(c * max(0.0, 1.0 - dot(fromCenter, fromCenter) * Vignette.z * 3.5), 1.0);
 })";
 
+// Laid over the finished picture with the blending that screens it: c + glow * (1 - c).
+constexpr std::string_view GlowPass = R"(
+in vec2 uv;
+out vec4 result;
+uniform sampler2D Source;
+uniform float Bloom;
+void main() { result = vec4(texture(Source, uv).rgb * Bloom, 0.0); }
+)";
+
 void DrawFullScreen(const GlTarget& source) {
     source.Picture().Bind(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -65,26 +74,64 @@ void DrawFullScreen(const GlTarget& source) {
 
 } // namespace
 
-PostProcessor::PostProcessor() : brightPass(FullScreenTriangle, BrightPass), blur(FullScreenTriangle, Blur) {}
+PostProcessor::PostProcessor()
+    : brightPass(FullScreenTriangle, BrightPass),
+      blur(FullScreenTriangle, Blur),
+      glowPass(FullScreenTriangle, GlowPass) {}
+
+bool PostProcessor::OnlyAddsGlow(const PostProcessSettings& settings) {
+    return settings.BloomIntensity > 0 && settings.VignetteIntensity <= 0 && !HasLens(settings);
+}
+
+bool PostProcessor::HasLens(const PostProcessSettings& settings) {
+    return settings.Distortion != 0 || settings.Aberration > 0;
+}
+
+void PostProcessor::Fit(glm::ivec2 size) {
+    if (size == fitted) return;
+    fitted = size;
+    scene.reset();
+    small.reset();
+    bright.emplace(size / 4);
+    halfBlurred.emplace(size / 8);
+    glow.emplace(size / 8);
+}
 
 void PostProcessor::Begin(glm::ivec2 size) {
-    if (!scene || scene->Size() != size) {
-        scene.emplace(size);
-        bright.emplace(size / 4);
-        halfBlurred.emplace(size / 8);
-        glow.emplace(size / 8);
-    }
+    Fit(size);
+    if (!scene) scene.emplace(size);
     scene->Activate();
+}
+
+void PostProcessor::AddGlow(const PostProcessSettings& settings, GLuint framebuffer, glm::ivec2 size) {
+    Fit(size);
+    if (!small) small.emplace(size / 2);
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, small->Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small->Size().x, small->Size().y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Each pixel of the half-size copy is the mean of four, so the two samples mix the same pixels that they would
+    // from the whole picture.
+    MakeGlow(*small, 1.0f / Vec2(size), settings.BloomThreshold);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
+    glowPass.Use();
+    glowPass.Set("Bloom", Vec4(settings.BloomIntensity));
+    DrawFullScreen(*glow);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void PostProcessor::Finish(const PostProcessSettings& settings, GLuint framebuffer) {
     glDisable(GL_BLEND);
     const bool bloom = settings.BloomIntensity > 0;
-    if (bloom) MakeGlow(settings.BloomThreshold);
+    if (bloom) MakeGlow(*scene, 1.0f / Vec2(scene->Size()), settings.BloomThreshold);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, scene->Size().x, scene->Size().y);
-    const GlProgram& composite = Composite(bloom, settings.Distortion != 0 || settings.Aberration > 0);
+    const GlProgram& composite = Composite(bloom, HasLens(settings));
     composite.Use();
     composite.Set("Glow", Vec4(1));
     composite.Set("Bloom", Vec4(settings.BloomIntensity));
@@ -94,12 +141,12 @@ void PostProcessor::Finish(const PostProcessSettings& settings, GLuint framebuff
     DrawFullScreen(*scene);
 }
 
-void PostProcessor::MakeGlow(float threshold) {
+void PostProcessor::MakeGlow(const GlTarget& source, Vec2 step, float threshold) {
     bright->Activate();
     brightPass.Use();
     brightPass.Set("Threshold", Vec4(threshold));
-    brightPass.Set("Step", Vec4(1.0f / Vec2(scene->Size()), 0, 0));
-    DrawFullScreen(*scene);
+    brightPass.Set("Step", Vec4(step, 0, 0));
+    DrawFullScreen(source);
 
     const Vec2 pixel = 1.0f / Vec2(glow->Size());
     blur.Use();
