@@ -105,6 +105,35 @@ Scene: !Template
     EXPECT_THAT(Pixel(0, 3.8f), Shows(Blue));
 }
 
+TEST_F(RenderingTest, WhatShowsThroughAPictureFollowsItsOpacity) {
+    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
+    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
+        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
+    };
+    paintRows(0, 16, {0, 255, 0, 255});
+    const Ref<Sprite> sprite = Resources::Create<Sprite>("Pane");
+    sprite->Page = texture;
+    sprite->Region = {0, 0, 16, 16};
+    sprite->Size = Vec2(16);
+    LoadSceneYaml(R"(
+Scene: !Template
+  Children:
+    Behind: {SpriteRenderer: {Size: 8, Color: "#ff0000"}}
+    Pane: {SpriteRenderer: {Sprite: Pane, Size: 6}}
+)");
+    Capture();
+    EXPECT_THAT(Pixel(0, 2.5f), Shows(Green));
+
+    paintRows(0, 4, {0, 0, 0, 0});
+    Capture();
+    EXPECT_THAT(Pixel(0, 2.5f), Shows(Red)) << "a part of it was made clear";
+    EXPECT_THAT(Pixel(0, -2.5f), Shows(Green));
+
+    paintRows(0, 4, {0, 0, 255, 255});
+    Capture();
+    EXPECT_THAT(Pixel(0, 2.5f), Shows(Blue));
+}
+
 TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
     LoadSceneYaml("Scene: !Template {Transform: {Rotation: [0, 60, 0]}, SpriteRenderer: {Size: 8}}");
     Capture();
@@ -176,6 +205,35 @@ Scene: !Template
         EXPECT_THAT(Pixel(-8, 4), Shows(Green));
         effects[i]->Active = false;
     }
+}
+
+TEST_F(RenderingTest, GlowLooksTheSameAloneAsAmongTheOtherEffects) {
+    // Made at a half, a quarter and an eighth of the window, the glow is the same both ways where those are whole.
+    Screen::Resize({640, 360});
+    LoadSceneYaml(R"(
+Effects: !VolumeProfile
+  Effects:
+    - !Bloom {Intensity: 1, Threshold: 0.3}
+    - !Vignette {Active: false, Intensity: 0.0001}
+Scene: !Template
+  PostProcessVolume: {Profile: Effects}
+  Children:
+    Lamp: {SpriteRenderer: {Size: 4, Color: "#ff8000"}}
+    Sky: {Transform: {Position: [6, 2]}, SpriteRenderer: {Size: [3, 5], Color: "#4080ff"}}
+    Wall: {Transform: {Position: [-6, -2]}, SpriteRenderer: {Size: [3, 3], Color: "#ffffff"}}
+)");
+    Capture();
+    const Bitmap alone = picture;
+    // So faint a vignette changes nothing that can be seen, but the glow is then composited with it.
+    Resources::Load<VolumeProfile>("Effects")->Effects[1]->Active = true;
+    Capture();
+
+    ASSERT_EQ(alone.Bytes.size(), picture.Bytes.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < alone.Bytes.size(); ++i)
+        largest = std::max(largest, std::abs(alone.Bytes[i] - picture.Bytes[i]));
+    EXPECT_LE(largest, 2);
+    EXPECT_GT(picture.At(400, 180).r, 0.1f) << "the lamp glows";
 }
 
 } // namespace
