@@ -232,7 +232,7 @@ Scene: !Template
     int largest = 0;
     for (std::size_t i = 0; i < alone.Bytes.size(); ++i)
         largest = std::max(largest, std::abs(alone.Bytes[i] - picture.Bytes[i]));
-    EXPECT_LE(largest, 2);
+    EXPECT_LE(largest, 1);
     EXPECT_GT(picture.At(400, 180).r, 0.1f) << "the lamp glows";
 }
 
