@@ -1,7 +1,5 @@
 #include "backend/PostProcessor.h"
 
-#include <vector>
-
 #include "engine/graphics/PostProcessVolume.h"
 
 namespace {
@@ -69,47 +67,6 @@ uniform float Bloom;
 void main() { result = vec4(texture(Source, uv).rgb * Bloom, 0.0); }
 )";
 
-// Over the rectangles of the glow that are lit, in texture coordinates.
-constexpr std::string_view LitRectangles = R"(
-layout(location = 0) in vec2 place;
-out vec2 uv;
-void main() {
-    uv = place;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-/// Two triangles for each run of glow pixels that lie beside a lit one, row by row. Elsewhere the glow adds nothing,
-/// since a pixel there mixes none but black ones.
-std::vector<Vec2> LitArea(const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
-    const auto lit = [&](int x, int y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
-        return rgba[at] != 0 || rgba[at + 1] != 0 || rgba[at + 2] != 0;
-    };
-    std::vector<bool> near(static_cast<std::size_t>(size.x) * size.y);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x)
-            if (lit(x, y))
-                for (int ny = std::max(0, y - 1); ny <= std::min(size.y - 1, y + 1); ++ny)
-                    for (int nx = std::max(0, x - 1); nx <= std::min(size.x - 1, x + 1); ++nx)
-                        near[static_cast<std::size_t>(ny) * size.x + nx] = true;
-
-    std::vector<Vec2> corners;
-    const Vec2 cell = 1.0f / Vec2(size);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x;) {
-            if (!near[static_cast<std::size_t>(y) * size.x + x]) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < size.x && near[static_cast<std::size_t>(y) * size.x + x]) ++x;
-            const Vec2 low = Vec2(first, y) * cell, high = Vec2(x, y + 1) * cell;
-            for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
-                corners.push_back(corner);
-        }
-    return corners;
-}
-
 void DrawFullScreen(const GlTarget& source) {
     source.Picture().Bind(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -118,20 +75,9 @@ void DrawFullScreen(const GlTarget& source) {
 } // namespace
 
 PostProcessor::PostProcessor()
-    : brightPass(FullScreenTriangle, BrightPass), blur(FullScreenTriangle, Blur), glowPass(LitRectangles, GlowPass) {
-    glGenVertexArrays(1, &litLayout);
-    glBindVertexArray(litLayout);
-    glGenBuffers(1, &litCorners);
-    glBindBuffer(GL_ARRAY_BUFFER, litCorners);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-    glBindVertexArray(0);
-}
-
-PostProcessor::~PostProcessor() {
-    glDeleteBuffers(1, &litCorners);
-    glDeleteVertexArrays(1, &litLayout);
-}
+    : brightPass(FullScreenTriangle, BrightPass),
+      blur(FullScreenTriangle, Blur),
+      glowPass(FullScreenTriangle, GlowPass) {}
 
 bool PostProcessor::OnlyAddsGlow(const PostProcessSettings& settings) {
     return settings.BloomIntensity > 0 && settings.VignetteIntensity <= 0 && !HasLens(settings);
@@ -167,25 +113,14 @@ void PostProcessor::AddGlow(const PostProcessSettings& settings, GLuint framebuf
     // Each pixel of the half-size copy is the mean of four, so the two samples mix the same pixels that they would
     // from the whole picture.
     MakeGlow(*small, 1.0f / Vec2(size), settings.BloomThreshold);
-    // Read back from where the glow was made: most of a picture does not glow, and a pass over it would cost a
-    // software renderer as much as one over all of it.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(glow->Size().x) * glow->Size().y * 4);
-    glReadPixels(0, 0, glow->Size().x, glow->Size().y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    const std::vector<Vec2> corners = LitArea(rgba, glow->Size());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    if (corners.empty()) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE_MINUS_DST_COLOR, GL_ONE, GL_ZERO, GL_ONE);
     glowPass.Use();
     glowPass.Set("Bloom", Vec4(settings.BloomIntensity));
-    glow->Picture().Bind(0);
-    glBindVertexArray(litLayout);
-    glBindBuffer(GL_ARRAY_BUFFER, litCorners);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(corners) * sizeof(Vec2), corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    glBindVertexArray(0);
+    DrawFullScreen(*glow);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -8,14 +8,11 @@ struct PostProcessSettings;
 
 /// Applies bloom, vignette, chromatic aberration and lens distortion in one pass over the window. The glow is made at
 /// a fraction of the window's size, and the pass is compiled without whatever is switched off. Glow alone needs no
-/// copy of the picture: it is made from a small copy of the framebuffer and blended over the parts that it lights,
-/// which spares a software renderer a pass over every pixel.
+/// copy of the picture: it is made from a small copy of the framebuffer and blended over it, which spares a software
+/// renderer a pass over every pixel.
 class PostProcessor {
 public:
     PostProcessor();
-    ~PostProcessor();
-    PostProcessor(const PostProcessor&) = delete;
-    PostProcessor& operator=(const PostProcessor&) = delete;
 
     /// Whether `AddGlow` can do all that the settings ask, after the picture is drawn where it is shown.
     static bool OnlyAddsGlow(const PostProcessSettings& settings);
@@ -38,7 +35,6 @@ private:
     GlProgram blur;
     GlProgram glowPass;
     std::optional<GlProgram> composites[2][2];
-    GLuint litLayout = 0, litCorners = 0;
     glm::ivec2 fitted{0};
     std::optional<GlTarget> scene, small, bright, halfBlurred, glow;
 };
