@@ -119,6 +119,27 @@ TEST_F(PointerTest, TheMouseHoversAndNoticesWhatGoesFromUnderIt) {
     EXPECT_THAT(Events(), ElementsAre("Other exit"));
 }
 
+// A tap that opens a screen leaves the mouse over whatever that screen puts there, and it must not hover it.
+TEST_F(PointerTest, AMouseThatTappedHoversNothingUntilItMoves) {
+    ShowCards();
+    Find("Other")->SetActive(false);
+    Send({.Position = OnOther});
+    Send({.What = Kind::Press, .Position = OnOther});
+    Send({.What = Kind::Release, .Position = OnOther});
+    EXPECT_THAT(Events(), IsEmpty());
+
+    Find("Other")->SetActive(true);
+    StepSeconds(0.3);
+    EXPECT_THAT(Events(), IsEmpty());
+
+    Send({.Position = OnOther + Vec2(1, 0)});
+    Send({.What = Kind::Press, .Position = OnOther + Vec2(1, 0)});
+    Send({.What = Kind::Release, .Position = OnOther + Vec2(1, 0)});
+    EXPECT_THAT(Events(), ElementsAre("Other enter", "Other down", "Other up", "Other click", "Other exit"));
+    StepSeconds(0.3);
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
 TEST_F(PointerTest, ADragOutlivesItsCard) {
     ShowCards();
     finger.Press(OnCard);
