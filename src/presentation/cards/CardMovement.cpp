@@ -173,7 +173,8 @@ void CardMovement::ReclaimBigTooltip() {
     const Tooltip& big = *mobileTooltipHandler->bigTooltip;
     const Ref<Card>& shown = big.ShownCard();
     const Ref<CardMovement> other = shown ? shown->Movement : nullptr;
-    const bool isHeld = other && (other->isHovering || other->isDragging || other->selected);
+    const bool isHeld =
+        other && (other->isHovering || other->isDragging || other->selected || mobileTooltipHandler->ReadCard == shown);
     if (!big.GetEntity()->ActiveSelf() || (shown != cardComponent && !isHeld)) ShowTooltip();
 }
 
@@ -204,7 +205,8 @@ void CardMovement::OnPointerExit(PointerEvent&) { Unhover(); }
 void CardMovement::Unhover() {
     if (!isHovering) return;
     SetHovering(false);
-    if (!(selected && KeepsTooltip())) HideTooltip();
+    const bool isRead = mobileTooltipHandler && mobileTooltipHandler->ReadCard == cardComponent;
+    if (!(selected && KeepsTooltip()) && !isRead) HideTooltip();
     PointerExitEvent.Invoke(this);
 }
 
@@ -217,6 +219,7 @@ void CardMovement::SetHovering(bool value) {
 
 void CardMovement::OnPointerDown(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
+    if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = {};
     PointerDownEvent.Invoke(this);
     pointerDownTime = Time::RealNow();
 }
