@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/serialization/DesignerEvent.h"
+#include "engine/ui/PointerEvents.h"
+
+/// Beside a control: a tap on it while it cannot be used raises `OnRefused`, so that the screen can say why instead of
+/// saying nothing.
+class RefusedTap final : public Component, public IClickHandler {
+public:
+    DesignerEvent<> OnRefused;
+
+    static void Describe(Schema<RefusedTap>& type);
+
+    void OnPointerClick(PointerEvent& event) override;
+};
