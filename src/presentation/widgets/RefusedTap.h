@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/localization/LocalizedString.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/DesignerEvent.h"
 #include "engine/ui/PointerEvents.h"
@@ -9,6 +10,9 @@
 class RefusedTap final : public Component, public IClickHandler {
 public:
     DesignerEvent<> OnRefused;
+    /// Shown, when set, in the notice of `Warnings`, or else of the nearest one above.
+    LocalizedString Message;
+    Ref<class WarningManager> Warnings;
 
     static void Describe(Schema<RefusedTap>& type);
 

@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/widgets/WarningScreen.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/setup/DungeonPerkUIEntry.h"
 #include "support/game/RulesTest.h"
@@ -67,6 +68,16 @@ TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDe
     Tap(proven->DifficultyToggles[2]->GetEntity());
     EXPECT_EQ(Toggles(proven, &Toggle::IsOn), "xxx-");
     EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "12 5");
+    EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
+
+    // One that is still locked says how it opens, and changes nothing.
+    finger.Press(PointerDriver::CenterOf(untried->DifficultyToggles[1]->GetEntity()));
+    finger.Release();
+    Step(3);
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<Label>(), [](const Ref<Label>& label) {
+        return label->IsActiveAndEnabled() && label->GetComponentInParent<WarningScreen>() &&
+               label->Text() == "Win with a deck to open its next difficulty.";
+    }));
     EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
 }
 
