@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "presentation/widgets/WarningScreen.h"
 #include "run/progression/PlayerDataManager.h"
+#include "screens/setup/DeckSelectEntry.h"
 #include "screens/setup/DungeonPerkUIEntry.h"
 #include "support/game/RulesTest.h"
 
@@ -98,12 +99,27 @@ TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
     StartRun();
     game->Round = 2;
     game->SetMoney(17);
+    game->SetHealth(7);
+    game->DestroyCard(game->DeckHolder->Cards().front());
+    StepSeconds(2);
+    const std::size_t savedCards = game->OwnedDeck.size();
     game->Save(true);
 
     RelaunchRules();
     ASSERT_TRUE(isOffered());
     for (const auto& [name, text] : {std::pair("Ante", "1"), {"Round", "3"}, {"Money", "17"}, {"DeckName", "Tester"}})
         EXPECT_EQ(At<Label>(std::string("TitleScreen/Continue/") + name)->Text(), text);
+    // The sheet of the run so far counts the cards and the health that the run has now.
+    Named<DeckDefinition>("RulesDeck")->DeckSelectionTemplate = Named<DeckDefinition>("Proven")->DeckSelectionTemplate;
+    Tap("TitleScreen/Continue/Summary");
+    StepSeconds(1);
+    const Ref<DeckSelectEntry> sheet =
+        Scene::FindByPath("SavedRunScreen/Sheet/Deck")->GetComponentInChildren<DeckSelectEntry>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Fact(sheet, "Cards"), std::to_string(savedCards));
+    EXPECT_EQ(Fact(sheet, "Health"), "7");
+    Tap("SavedRunScreen/Back");
+    StepSeconds(1);
     Tap("TitleScreen/Continue/Resume");
     EXPECT_EQ(game->Money(), 17);
 
