@@ -174,7 +174,11 @@ void Window::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
 }
 
-void Window::ShareFile(const std::filesystem::path& file, const std::string& subject) { OpenShareSheet(file, subject); }
+void Window::ShareFile(const std::filesystem::path& file, const std::string& subject, Outcome done) {
+    OpenShareSheet(file, subject, std::move(done));
+}
+
+void Window::OpenFolder(const std::filesystem::path& folder, Outcome done) { OpenFileBrowser(folder, std::move(done)); }
 
 void Window::SetCursor(const Bitmap& picture, Vec2 hotspot) {
     // SDL wants straight alpha.

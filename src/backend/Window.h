@@ -24,7 +24,8 @@ public:
     void Run();
 
     void OpenURL(const std::string& url) override;
-    void ShareFile(const std::filesystem::path& file, const std::string& subject) override;
+    void ShareFile(const std::filesystem::path& file, const std::string& subject, Outcome done) override;
+    void OpenFolder(const std::filesystem::path& folder, Outcome done) override;
     void SetCursor(const Bitmap& picture, Vec2 hotspot) override;
     void SetWindowMode(WindowMode mode) override;
     std::string SystemLanguage() const override;

@@ -217,7 +217,8 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
       Halo: {ParticleSystem: {Lifetime: 0.3}, InfiniteRotatingParticle: {}}
       Floor: {Layer: 1, Collider2D: {Size: [4000, 4000]}, ClickVFXEmitter2D: {vfxTemplate: !Template Glint, raycaster: Log, validLayers: 2}}
       Wall: {Template: Hit, Rect: {Position: [300, 0]}}
-      Knob: {Template: Hit, Button: {}, UICursorTilt: {}})",
+      Knob: {Template: Hit, Button: {}, UICursorTilt: {}}
+      Deck: {Template: Hit, Rect: {Position: [-300, 0]}, TapAndHoldDetector: {}})",
          "Glint: !Template {}");
     StepSeconds(1);
     EXPECT_NEAR(At<Label>("Title")->CharacterOffset(2).y, 5 * std::sin(Time::Now() * 5 + 2), 1e-3);
@@ -229,6 +230,11 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
     EXPECT_FALSE(IsShown("Glint"));
     Tap("Wall");
     EXPECT_NEAR(At<Transform>("Glint")->Position().x, 3, 0.01);
+    Destroy(Scene::FindByPath("Glint"));
+    Step();
+    Tap("Deck");
+    ASSERT_TRUE(IsShown("Glint")) << "what takes a press but is no control still sparks";
+    EXPECT_NEAR(At<Transform>("Glint")->Position().x, -3, 0.01);
     EXPECT_EQ(Random::Global().GetState(), before);
 }
 
