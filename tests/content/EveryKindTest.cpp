@@ -64,9 +64,9 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
     for (const Pinned<Asset>& asset : Resources::Assets()) content.VisitObject(asset.Get());
 
     // Each with the reason why no content makes it.
-    const std::string unused = "Part 1.110: a kind of data asset that the game does not use";
-    const std::string unwired = "Part 1.107 offers it to scenes, and no Part wires one: the game's scene signals "
-                                "through the plain channel and its listener alone";
+    const std::string unused = "a kind of data asset that the library offers and the game does not use";
+    const std::string unwired = "a channel of the library's that no screen needs: the scene signals through the plain "
+                                "channel and its listener alone";
     const std::string base = "a base, of which content makes the kinds that derive from it";
     const std::map<std::string, std::string, std::less<>> exceptions{
         {"DataAssetListItem", unused},
@@ -76,10 +76,10 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
         {"AnimationTriggerDataAsset", unused},
         {"GlobalEventTriggerBase", unwired},
         {"GlobalIntEvent", unwired},
-        {"GlobalIntEventListener", unwired + "; the int listener has no behaviour either"},
+        {"GlobalIntEventListener", unwired + "; nor has the int listener any behaviour"},
         {"GlobalIntEventTrigger", unwired},
         {"GlobalFloatEvent", unwired},
-        {"GlobalFloatEventListener", unwired + "; the float listener has no behaviour either"},
+        {"GlobalFloatEventListener", unwired + "; nor has the float listener any behaviour"},
         {"GlobalFloatEventTrigger", unwired},
         {"GlobalStringEvent", unwired},
         {"GlobalStringEventListener", unwired},
@@ -97,14 +97,13 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
         {"Ability", base},
         {"ConsumableCardDefinition", base},
         {"CardModifier", base},
-        {"BasicUIDisplayable", base + " (Part 4.101: the dungeon perk entry)"},
-        {"PokerHandsDefinition", "Part 2.102: it has no fields and no behaviour"},
-        {"Tag", "Part 4.112: a label that poker hands may list, which no code reads"},
-        {"OLDJokerCountModifier", "Part 2.105: no code reads it"},
-        {"AddCardDropRates",
-         "Part 2.111: the run reads its rates only for a list that some caller names, and none does"},
-        {"StoreManager", "Part 5.108: a stub that nothing calls"},
-        {"BoosterPackTear", "Part 2.103: the shop's row adds it to each pack that is bought"},
+        {"BasicUIDisplayable", base + ": the dungeon's perk entry"},
+        {"PokerHandsDefinition", "it has no fields and no behaviour"},
+        {"Tag", "a label that poker hands may list, which no code reads"},
+        {"OLDJokerCountModifier", "no code reads it"},
+        {"AddCardDropRates", "the run reads its rates only for a list that some caller names, and none does"},
+        {"StoreManager", "a stub for a desktop store, which nothing calls"},
+        {"BoosterPackTear", "the shop's row adds it to each pack that is bought"},
     };
 
     std::vector<std::string> missing;
