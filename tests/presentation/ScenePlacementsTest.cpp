@@ -92,19 +92,23 @@ TEST_F(ScenePlacementsTest, ATellingBlowMarksTheEnemyUntilTheNextHand) {
     EXPECT_TRUE(OverFighters().empty()) << "taken away as the next hand was dealt";
 }
 
-TEST_F(ScenePlacementsTest, AFallenEnemyIsStampedDefeatedUntilTheNextMatch) {
+TEST_F(ScenePlacementsTest, AFallenEnemyIsStampedDefeatedUntilThePlayerMovesOnFromTheSpoils) {
     StartMatch();
     WinMatch();
     ASSERT_EQ(OverFighters().size(), 1u);
     const Ref<Entity> stamp = OverFighters().front();
     EXPECT_EQ(stamp->GetComponent<Label>()->Text(), "Defeated");
-    EXPECT_TRUE(stamp->ActiveSelf());
-    StepSeconds(5.5);
-    EXPECT_FALSE(stamp->ActiveSelf()) << "faded out by the time the shop has had a look";
+    ASSERT_TRUE(StepUntil([] { return CanTap("Spoils/Continue"); }));
+    EXPECT_TRUE(stamp->ActiveInHierarchy());
 
+    Tap("Spoils/Continue");
+    Step();
+    EXPECT_FALSE(stamp);
+    // And the next win stamps its own enemy.
     game->PlayNextMatch(false);
     Settle();
-    EXPECT_FALSE(stamp);
+    WinMatch();
+    EXPECT_EQ(OverFighters().size(), 1u);
 }
 
 TEST_F(ScenePlacementsTest, ATapOnTheHallAroundAnUnlockNoticeWorksItsButton) {
