@@ -90,6 +90,25 @@ TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDe
     EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
 }
 
+TEST_F(SetupScreensTest, TheFirstWinHintGoesForGoodOnceTheLamplighterIsBeaten) {
+    const auto hintShown = [] {
+        const Ref<Entity> hint = Scene::FindByPath("DeckSelectScreen/FirstWinHint");
+        return hint && hint->ActiveInHierarchy();
+    };
+    OpenDeckSelect();
+    EXPECT_TRUE(hintShown());
+    Tap("DeckSelectScreen/Back");
+    StepSeconds(1);
+
+    PlayerDataManager::Profile().SetHighestBeatenDifficulty(Named<DeckDefinition>("LamplighterDeck"), 0);
+    Tap("TitleScreen/NewRun");
+    StepSeconds(1);
+    EXPECT_FALSE(Scene::FindByPath("DeckSelectScreen/FirstWinHint"));
+    // The screen goes on working without it.
+    Tap(untried->GetEntity());
+    EXPECT_TRUE(At<Button>("DeckSelectScreen/Begin")->Interactable());
+}
+
 TEST_F(SetupScreensTest, TheRunStartsWithTheDifficultyThatTheSelectedEntryShows) {
     OpenDeckSelect();
     Tap(proven->DifficultyToggles[2]->GetEntity());
