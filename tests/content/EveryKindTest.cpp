@@ -65,8 +65,10 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
 
     // Each with the reason why no content makes it.
     const std::string unused = "a kind of data asset that the library offers and the game does not use";
-    const std::string unwired = "a channel of the library's that no screen needs: the scene signals through the plain "
-                                "channel and its listener alone";
+    const std::string unheard = "no component listens to a channel of numbers: their listeners have no channel and do "
+                                "nothing, so a trigger would fire into silence";
+    const std::string objectless = "no control of the scene takes an object or a place as what it is given, so a "
+                                   "listener could only drop what the channel carries";
     const std::string base = "a base, of which content makes the kinds that derive from it";
     const std::map<std::string, std::string, std::less<>> exceptions{
         {"DataAssetListItem", unused},
@@ -74,26 +76,21 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
         {"AnimationPlayerDataAsset", unused},
         {"AnimationToggleDataAsset", unused},
         {"AnimationTriggerDataAsset", unused},
-        {"GlobalEventTriggerBase", unwired},
-        {"GlobalIntEvent", unwired},
-        {"GlobalIntEventListener", unwired + "; nor has the int listener any behaviour"},
-        {"GlobalIntEventTrigger", unwired},
-        {"GlobalFloatEvent", unwired},
-        {"GlobalFloatEventListener", unwired + "; nor has the float listener any behaviour"},
-        {"GlobalFloatEventTrigger", unwired},
-        {"GlobalStringEvent", unwired},
-        {"GlobalStringEventListener", unwired},
-        {"GlobalStringEventTrigger", unwired},
-        {"GlobalLocalizedStringEventTrigger", unwired},
-        {"GlobalEntityEvent", unwired},
-        {"GlobalEntityEventListener", unwired},
-        {"GlobalEntityEventTrigger", unwired},
-        {"GlobalTransformEvent", unwired},
-        {"GlobalTransformEventListener", unwired},
-        {"GlobalTranformEventTrigger", unwired},
-        {"GlobalCountingEvent", unwired},
-        {"GlobalCountingEventListener", unwired},
-        {"GlobalCountingEventTrigger", unwired},
+        {"GlobalEventTriggerBase", "the scene fires its plain channel from the animation that brings the blinds in"},
+        {"GlobalIntEvent", unheard},
+        {"GlobalIntEventListener", unheard},
+        {"GlobalIntEventTrigger", unheard},
+        {"GlobalFloatEvent", unheard},
+        {"GlobalFloatEventListener", unheard},
+        {"GlobalFloatEventTrigger", unheard},
+        {"GlobalStringEventTrigger", "a fixed text would be wording outside the string tables; the collection's "
+                                     "shelves send their names in the player's language"},
+        {"GlobalEntityEvent", objectless},
+        {"GlobalEntityEventListener", objectless},
+        {"GlobalEntityEventTrigger", objectless},
+        {"GlobalTransformEvent", objectless},
+        {"GlobalTransformEventListener", objectless},
+        {"GlobalTranformEventTrigger", objectless},
         {"Ability", base},
         {"ConsumableCardDefinition", base},
         {"CardModifier", base},
