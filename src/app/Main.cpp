@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 
 #include "app/Launch.h"
 #include "backend/CurlWebClient.h"
@@ -18,6 +19,8 @@ std::filesystem::path UserFolder(const char* variable, const char* usualPlace) {
 }
 
 int Play() {
+    // Read while the window and the sound device open, which take about as long.
+    std::future<Content> content = std::async(std::launch::async, Content::BesideExecutable);
     Application app(GameOptions(UserFolder("XDG_DATA_HOME", ".local/share"), UserFolder("XDG_CACHE_HOME", ".cache")));
     FileSystem::Current().CreateFolder(app.Options().DataFolder);
     Log::OpenFile(app.Options().DataFolder / "game.log");
@@ -25,7 +28,7 @@ int Play() {
     Window& window = Window::Open();
     app.GetServices().Provide<AudioDevice>(OpenALDevice::Open());
     app.GetServices().Provide<WebClient>(std::make_shared<CurlWebClient>());
-    const std::vector<std::string> mistakes = StartGame(Content::BesideExecutable());
+    const std::vector<std::string> mistakes = StartGame(content.get());
     for (const std::string& mistake : mistakes) Log::Error(mistake);
     if (!mistakes.empty()) return EXIT_FAILURE;
 

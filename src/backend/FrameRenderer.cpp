@@ -23,15 +23,26 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offse
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
-/// In strips, so that a large page is never in memory twice.
+/// One strip of the given mipmap level, and the strips of the smaller levels that it makes.
+void UploadStrip(const Bitmap& strip, int level, int y, const Texture& texture, int levels) {
+    const int levelHeight = std::max(1, texture.Height() >> level);
+    if (y >= levelHeight) return;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, strip.Width, std::min(strip.Height, levelHeight - y),
+                    strip.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.Bytes.data());
+    if (level + 1 < levels) UploadStrip(strip.Halved(), level + 1, y / 2, texture, levels);
+}
+
+/// In strips, so that a large page is never in memory twice. The mipmaps of a whole page are made from the same strips
+/// as they pass, which takes a fraction of the time that the driver would need to make them from the uploaded page.
 void UploadRows(const Texture& texture, int top, int count) {
+    // Even, so that each strip halves into whole rows of the smaller levels.
     constexpr int StripHeight = 256;
-    for (int y = top; y < top + count; y += StripHeight) {
-        const Bitmap strip = texture.Read({0, y, texture.Width(), std::min(StripHeight, top + count - y)});
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, strip.Width, strip.Height, strip.Channels == 1 ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, strip.Bytes.data());
-    }
-    if (texture.WantsMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool whole = top == 0 && count == texture.Height();
+    const int levels = texture.WantsMipmaps() && whole ? MipmapLevels : 1;
+    for (int y = top; y < top + count; y += StripHeight)
+        UploadStrip(texture.Read({0, y, texture.Width(), std::min(StripHeight, top + count - y)}), 0, y, texture,
+                    levels);
+    if (texture.WantsMipmaps() && !whole) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void ClipTo(const std::optional<Rect>& clip) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,6 +51,10 @@ struct OpenALDevice::State {
     ALCcontext* context = nullptr;
     std::array<Channel, 32> channels;
     std::map<std::string, ALuint> buffers;
+    /// What was playing when the sound was paused.
+    std::vector<ALuint> paused;
+    bool isPaused = false;
+    bool isLoopback = false;
 
     State(ALCdevice* opened, const ALCint* attributes)
         : device(opened), context(device ? alcCreateContext(device, attributes) : nullptr) {
@@ -109,7 +115,9 @@ std::shared_ptr<OpenALDevice> OpenALDevice::Open() {
 std::shared_ptr<OpenALDevice> OpenALDevice::OpenLoopback() {
     const ALCint attributes[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate, 0};
-    return From(std::make_unique<State>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
+    auto opened = std::make_unique<State>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    opened->isLoopback = true;
+    return From(std::move(opened));
 }
 
 void OpenALDevice::Start(Voice voice, const AudioClip& clip, float gain, float pitch, bool loop) {
@@ -136,6 +144,26 @@ void OpenALDevice::Stop(Voice voice) {
 bool OpenALDevice::IsPlaying(Voice voice) const {
     const Channel* channel = state->Find(voice);
     return channel && channel->IsPlaying();
+}
+
+void OpenALDevice::SetPaused(bool paused) {
+    if (paused == std::exchange(state->isPaused, paused)) return;
+    // Stopping the device as well spares its mixing thread, which would otherwise go on mixing silence.
+    const bool canPauseDevice = !state->isLoopback && alcIsExtensionPresent(state->device, "ALC_SOFT_pause_device");
+    if (paused) {
+        for (const Channel& channel : state->channels)
+            if (channel.IsPlaying()) state->paused.push_back(channel.source);
+        for (const ALuint source : state->paused) alSourcePause(source);
+        if (canPauseDevice) alcDevicePauseSOFT(state->device);
+    } else {
+        if (canPauseDevice) alcDeviceResumeSOFT(state->device);
+        for (const ALuint source : std::exchange(state->paused, {})) {
+            // A sound started or stopped in the meantime is left as it is.
+            ALint now = AL_STOPPED;
+            alGetSourcei(source, AL_SOURCE_STATE, &now);
+            if (now == AL_PAUSED) alSourcePlay(source);
+        }
+    }
 }
 
 std::vector<float> OpenALDevice::Render(int frames) {

@@ -21,6 +21,7 @@ public:
     void Adjust(Voice voice, float gain, float pitch) override;
     void Stop(Voice voice) override;
     bool IsPlaying(Voice voice) const override;
+    void SetPaused(bool paused) override;
 
     /// Mixes the next frames of a loopback device, in mono.
     std::vector<float> Render(int frames);

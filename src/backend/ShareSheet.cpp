@@ -31,14 +31,24 @@ void RunProgram(std::vector<std::string> arguments, const std::stop_token& stop)
 
 } // namespace
 
-void OpenShareSheet(const std::filesystem::path& file, const std::string& subject) {
+void OpenShareSheet(const std::filesystem::path& file, const std::string& subject, Platform::Outcome done) {
     const std::filesystem::path attachment = std::filesystem::absolute(file);
     RunInBackground(
         {},
         [attachment, subject](const std::stop_token& stop) {
             RunProgram({"xdg-email", "--utf8", "--subject", subject, "--attach", attachment}, stop);
         },
-        [attachment](const std::exception_ptr& failure) {
-            if (failure) Platform::Current().OpenURL("file://" + attachment.parent_path().string());
+        [attachment, done](const std::exception_ptr& failure) {
+            if (failure) OpenFileBrowser(attachment.parent_path(), done);
+            else if (done) done(true);
+        });
+}
+
+void OpenFileBrowser(const std::filesystem::path& folder, Platform::Outcome done) {
+    const std::filesystem::path place = std::filesystem::absolute(folder);
+    RunInBackground(
+        {}, [place](const std::stop_token& stop) { RunProgram({"xdg-open", place}, stop); },
+        [done](const std::exception_ptr& failure) {
+            if (done) done(!failure);
         });
 }

@@ -8,17 +8,13 @@
 #include "backend/FrameRenderer.h"
 #include "backend/ShareSheet.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
-
-using Seconds = std::chrono::duration<double>;
-
-// After a stall the game goes on from where it was, and does not leap ahead.
-constexpr double LongestFrame = 0.1;
 
 constexpr std::pair<std::string_view, const char*> Languages[] = {
     {"ar", "Arabic"},  {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
@@ -71,26 +67,32 @@ void Window::FitToDisplay() {
     SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void Window::Run() {
-    Application& app = Application::Current();
-    auto previous = std::chrono::steady_clock::now();
-    while (!app.QuitRequested()) {
-        std::this_thread::sleep_until(previous + Seconds(ShortestFrame()));
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-        Measure();
+void Window::Run() { FrameLoop(*this).Run(Application::Current()); }
 
-        const auto now = std::chrono::steady_clock::now();
-        app.Step(std::min(Seconds(now - previous).count(), LongestFrame));
-        previous = now;
-    }
+FrameLoop::Clock::time_point Window::Now() const { return FrameLoop::Clock::now(); }
+
+void Window::SleepUntil(FrameLoop::Clock::time_point moment) { std::this_thread::sleep_until(moment); }
+
+void Window::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    Measure();
 }
 
-/// Keeps the loop from spinning where nothing waits for the display, and is too short to matter where something does.
-double Window::ShortestFrame() const {
-    if (!IsVisible()) return LongestFrame / 2;
+void Window::AwaitEvents() {
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) return;
+    Handle(event);
+    HandleEvents();
+}
+
+int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(context.Handle()), &mode);
-    return 0.9 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(context.Handle()), &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void Window::SetSoundPaused(bool paused) {
+    if (AudioDevice* device = FindService<AudioDevice>()) device->SetPaused(paused);
 }
 
 void Window::Measure() {
@@ -99,12 +101,12 @@ void Window::Measure() {
     Screen::Resize(Vec2(width, height));
 }
 
-bool Window::IsVisible() const {
-    return !inBackground && !(SDL_GetWindowFlags(context.Handle()) & SDL_WINDOW_MINIMIZED);
+bool Window::IsShown() const {
+    return !inBackground && !(SDL_GetWindowFlags(context.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Window::Draw() {
-    if (!IsVisible()) return;
+    if (!IsShown()) return;
     renderer->Render(0);
     SDL_GL_SwapWindow(context.Handle());
 }
@@ -174,7 +176,11 @@ void Window::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
 }
 
-void Window::ShareFile(const std::filesystem::path& file, const std::string& subject) { OpenShareSheet(file, subject); }
+void Window::ShareFile(const std::filesystem::path& file, const std::string& subject, Outcome done) {
+    OpenShareSheet(file, subject, std::move(done));
+}
+
+void Window::OpenFolder(const std::filesystem::path& folder, Outcome done) { OpenFileBrowser(folder, std::move(done)); }
 
 void Window::SetCursor(const Bitmap& picture, Vec2 hotspot) {
     // SDL wants straight alpha.

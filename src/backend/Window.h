@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/GlContext.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 
 class FrameRenderer;
@@ -12,7 +13,7 @@ struct SDL_Cursor;
 union SDL_Event;
 
 /// The game's window: it measures `Screen`, feeds `Input`, draws each frame and is the `Platform`.
-class Window final : public Platform {
+class Window final : public Platform, private FrameLoop::Device {
 public:
     /// Opens it for the running application, which keeps it. Throws `GraphicsError`.
     static Window& Open();
@@ -24,7 +25,8 @@ public:
     void Run();
 
     void OpenURL(const std::string& url) override;
-    void ShareFile(const std::filesystem::path& file, const std::string& subject) override;
+    void ShareFile(const std::filesystem::path& file, const std::string& subject, Outcome done) override;
+    void OpenFolder(const std::filesystem::path& folder, Outcome done) override;
     void SetCursor(const Bitmap& picture, Vec2 hotspot) override;
     void SetWindowMode(WindowMode mode) override;
     std::string SystemLanguage() const override;
@@ -36,9 +38,15 @@ private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     Vec2 ToPixels(int x, int y) const;
-    bool IsVisible() const;
     void Draw();
-    double ShortestFrame() const;
+
+    FrameLoop::Clock::time_point Now() const override;
+    void SleepUntil(FrameLoop::Clock::time_point moment) override;
+    void HandleEvents() override;
+    void AwaitEvents() override;
+    bool IsShown() const override;
+    int RefreshRate() const override;
+    void SetSoundPaused(bool paused) override;
 
     GlContext context;
     std::unique_ptr<FrameRenderer> renderer;

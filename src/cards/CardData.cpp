@@ -12,6 +12,7 @@ void CardData::Describe(Schema<CardData>& type) {
     type.Field("BaseCost", &CardData::BaseCost);
     type.Field("ignoreRankScore", &CardData::ignoreRankScore);
     type.Property("Value", &CardData::Value);
+    type.Property("Factor", &CardData::Factor);
 }
 
 int CardData::RankScore() const {

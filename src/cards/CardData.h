@@ -24,6 +24,8 @@ struct CardData {
     int RankScore() const;
     /// What the card adds to a hand's score.
     float Value() const { return (BonusValue + static_cast<float>(RankScore())) * (BonusValueMult + 1); }
+    /// What the card multiplies a hand's multiplier by, as its text shows it.
+    float Factor() const { return BonusMultiplier + 1; }
 
     void ModifyScore(const BaseAndMultiplier& modifier);
     void ModifyScoreClamped(const BaseAndMultiplier& modifier, int minScore, int maxScore, float minMult,

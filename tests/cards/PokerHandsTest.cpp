@@ -76,6 +76,7 @@ TEST_F(PokerHandsTest, UnusualSelectionsAreRecognisedWithTheRightCards) {
         {"9C* 8D 8H 7H 6H 5H", "StraightFlush", "9C* 8H 7H 6H 5H"},
         {"3D* AH* 5S* 2C* 4H*", "StraightFlush", "5S* 4H* 3D* 2C* AH*"},
         {"9C* 8H 7H 6H 5H", "StraightFlush", "9C* 8H 7H 6H 5H"},
+        {"2C 5D* 3C* 4C 6C 3C", "StraightFlush", "6C 5D* 4C 3C* 2C"},
         {"AD 2D 3D 4D 5D", "StraightFlush", "5D 4D 3D 2D AD"},
         {"10S JS QS KD* AS", "RoyalFlush", "AS KD* QS JS 10S"},
         {"2C 2D 2H 3C 3D 3H 4C 4D 4H 6C 6D 6H 7S 7D 7H 9C 9D 9S", "FullHouse", "9C 9D 9S 7S 7D"},

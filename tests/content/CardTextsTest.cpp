@@ -4,6 +4,7 @@
 #include "cards/definitions/ConsumableCardDefinition.h"
 #include "cards/definitions/DeckDefinition.h"
 #include "cards/definitions/DungeonModePerk.h"
+#include "cards/definitions/JokerDefinition.h"
 #include "cards/hands/HandCriteria.h"
 #include "cards/modifiers/CardModifier.h"
 #include "support/game/EffectsTest.h"
@@ -124,13 +125,13 @@ const Row Rows[] = {
     {"PatientSpiderRestsAfterADiscard", "PatientSpider", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult}; }, 0, "7C"},
     {"SkeletonKeyGivesADiscardForEachAce", "SkeletonKey", "AH AS 2C", "AH AS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 22 + f.n[1]) * f.mult, .discards = 2 * int(f.n[0])}; }},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 22 + f.n[0]) * f.mult, .discards = 2 * int(f.n[1])}; }},
     {"AlmsBowlCountsTheMoney", "AlmsBowl", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[2] + 9 / f.n[1] * f.n[0]) * f.mult}; }, 9},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0] + 9 / f.n[2] * f.n[1]) * f.mult}; }, 9},
     {"TollKeeperPaysForTheFirstHand", "TollKeeper", "KH KS 2C 2D 7H", "KH KS 2C 2D", "TwoPair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 24) * f.mult, .money = int(f.n[0])}; }},
     {"SellswordTakesItsWage", "Sellsword", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1], .money = -int(f.n[0])}; }, 5},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0], .money = -int(f.n[1])}; }, 5},
     {"IronCofferMultipliesForEachPile", "IronCoffer", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0] * f.n[0]}; }, 50},
     {"AlchemistPaysForASeal", "Alchemist", "KH KS 2C", "KH KS", "Pair",
@@ -140,7 +141,7 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 2 * f.n[1]), .money = int(f.n[0])}; }, 5},
     // Rubble has no rank, so that the king is played alone beside it.
     {"MossGardenerMultipliesForRubble", "MossGardener", "KH KS 2C", "KH KS", "HighCard",
-     [](const Facts& f) { return Outcome{.damage = (f.score + f.m[0] + 10 + f.n[1]) * (f.mult + f.m[1]) * f.n[0]}; }, 0,
+     [](const Facts& f) { return Outcome{.damage = (f.score + f.m[0] + 10 + f.n[0]) * (f.mult + f.m[1]) * f.n[1]}; }, 0,
      "", "Rubble"},
     {"BellRingerRepeatsClubs", "BellRinger", "KC KS 2H", "KC KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 10 * f.n[0]) * f.mult}; }},
@@ -158,7 +159,7 @@ const Row Rows[] = {
     {"TrollBloodCountsTheHealth", "TrollBlood", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + 3 * f.n[0])}; }},
     {"BarberLeechDrinks", "BarberLeech", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1], .health = -int(f.n[0])}; }},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0], .health = -int(f.n[1])}; }},
     {"EmptyCellsCountsTheFreeSlots", "EmptyCells", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 4 * f.n[0]) * (f.mult + 4 * f.n[1])}; }},
     {"RustyHalberdAddsItsOwn", "RustyHalberd", "KH KS 2C", "KH KS", "Pair",
@@ -166,26 +167,26 @@ const Row Rows[] = {
     {"BatteringRamTakesAShareOfTheEnemysHealth", "BatteringRam", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
      [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.mult + f.n[1] * f.enemy, .within = 1}; }},
     {"LastLanternStartsFromItsOwnFactor", "LastLantern", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[1]}; }},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * f.n[0]}; }},
     {"LastLanternGrowsAfterEachHand", "LastLantern", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult * (f.n[1] + f.n[0])}; }, 0, "", "", 1},
     {"RoseWindowGrowsAfterAFlush", "RoseWindow", "2H 5H 7H 9H JH", "2H 5H 7H 9H JH", "Flush",
      [](const Facts& f) { return Outcome{.damage = (f.score + 33) * f.mult * (1 + f.n[0])}; }, 0, "", "", 1},
     {"PawnbrokerAddsItsOwn", "Pawnbroker", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[1])}; }},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0])}; }},
     {"BareLarderThinsWithTheDeck", "BareLarder", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0] * std::pow(f.n[1], 52)) * f.mult}; }},
     {"ArmouryCountsTheEnhancedCards", "Armoury", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }, 0, "", "Motley"},
     {"WaxArchiveCountsTheSealedCards", "WaxArchive", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[1]) * (f.mult + f.n[0])}; }, 0, "",
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[1])}; }, 0, "",
      "ScribeSeal"},
     {"RookeryGrowsAfterASingleCard", "Rookery", "KH 2C 5S", "KH", "HighCard",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 10 + f.n[2] + f.n[0]) * f.mult}; }, 0, "", "", 1},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 10 + f.n[0] + f.n[1]) * f.mult}; }, 0, "", "", 1},
     {"TallowCandleBurnsDown", "TallowCandle", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[2] - f.n[0])}; }, 0, "", "", 1},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0] - f.n[1])}; }, 0, "", "", 1},
     {"TallowCandleIsFedByADiscard", "TallowCandle", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[2] + f.n[1])}; }, 0, "7C"},
+     [](const Facts& f) { return Outcome{.damage = (f.score + 20) * (f.mult + f.n[0] + f.n[2])}; }, 0, "7C"},
     {"FurnaceGrowsOnAFullDiscard", "Furnace", "KH KS 2C", "KH KS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0]) * (f.mult + f.n[2])}; }, 0,
      "2C 3C 4C 5C 7D"},
@@ -216,7 +217,7 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20 + 4 * f.m[0]) * (f.mult + 4 * f.m[1])}; }, 0, "", "",
      0, -1, false, "FadedPortrait"},
     {"MasqueradeMakesNinesFaces", "Masquerade", "9H 9S 2C", "9H 9S", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 18 + f.n[2] + 2 * f.m[0]) * (f.mult + 2 * f.m[1])}; }, 0,
+     [](const Facts& f) { return Outcome{.damage = (f.score + 18 + f.n[0] + 2 * f.m[0]) * (f.mult + 2 * f.m[1])}; }, 0,
      "", "", 0, -1, false, "FadedPortrait"},
 
     // Blessings, and spells and potions that are used first.
@@ -329,5 +330,24 @@ TEST_P(CardTextsTest, DoesWhatItsTextSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CardTextsTest, testing::ValuesIn(Rows), CaseName);
+
+using JokerNumbersTest = EffectsTest;
+
+// The tooltip lists a joker's own numbers under its text, and each of them should be one that the text explains.
+TEST_F(JokerNumbersTest, EveryNumberThatAJokerStartsWithIsInItsText) {
+    LaunchRules();
+    for (const Ref<JokerDefinition>& joker : Resources::All<JokerDefinition>()) {
+        const CardData& data = joker->Data;
+        const std::vector<double> told = NumbersIn(joker->Description());
+        const auto isTold = [&](float number) {
+            return std::ranges::any_of(told, [&](double n) { return std::abs(n - std::abs(number)) < 1e-4; });
+        };
+        for (const auto& [number, neutral] :
+             {std::pair{std::floor(data.Value()), 0.0f}, {data.AdditionalFlatMultiplier, 0.0f}, {data.Factor(), 1.0f}})
+            EXPECT_TRUE(number == neutral || isTold(number))
+                << joker->ObjectName() << " carries " << number
+                << " that its text does not give: " << joker->Description();
+    }
+}
 
 } // namespace

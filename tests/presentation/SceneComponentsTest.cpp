@@ -120,11 +120,12 @@ TEST_F(SceneComponentsTest, AChosenToggleLocksAndLightsTheTrailBeforeIt) {
 }
 
 TEST_F(SceneComponentsTest, DragsAreForwardedAndFollowersFollow) {
+    // The row takes drags for itself, as a press and hold does, and would keep them from the list.
     Show(R"(
       List:
         Rect: {Size: [400, 400]}
         ScrollView: {Content: Page}
-        Children: {Page: {Rect: {Anchor: top, Size: [400, 2000]}, Children: {Row: {Template: Hit, Rect: {Anchor: top, Position: [0, -200]}, ForwardScrollToParent: {}}}}}
+        Children: {Page: {Rect: {Anchor: top, Size: [400, 2000]}, Children: {Row: {Template: Hit, Rect: {Anchor: top, Position: [0, -200]}, TapAndHoldDetector: {}, ForwardScrollToParent: {}}}}}
       Goal: {Template: Hit, Rect: {Position: [0, 400], Scale: 2}}
       Trail: {Rect: {}, FollowCursorUI: {offset: [1, 0]}}
       Shadow: {Rect: {}, FollowTransform: {target: Goal, offset: [0, -1], alsoScale: true}}
@@ -217,7 +218,8 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
       Halo: {ParticleSystem: {Lifetime: 0.3}, InfiniteRotatingParticle: {}}
       Floor: {Layer: 1, Collider2D: {Size: [4000, 4000]}, ClickVFXEmitter2D: {vfxTemplate: !Template Glint, raycaster: Log, validLayers: 2}}
       Wall: {Template: Hit, Rect: {Position: [300, 0]}}
-      Knob: {Template: Hit, Button: {}, UICursorTilt: {}})",
+      Knob: {Template: Hit, Button: {}, UICursorTilt: {}}
+      Deck: {Template: Hit, Rect: {Position: [-300, 0]}, TapAndHoldDetector: {}})",
          "Glint: !Template {}");
     StepSeconds(1);
     EXPECT_NEAR(At<Label>("Title")->CharacterOffset(2).y, 5 * std::sin(Time::Now() * 5 + 2), 1e-3);
@@ -229,6 +231,11 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
     EXPECT_FALSE(IsShown("Glint"));
     Tap("Wall");
     EXPECT_NEAR(At<Transform>("Glint")->Position().x, 3, 0.01);
+    Destroy(Scene::FindByPath("Glint"));
+    Step();
+    Tap("Deck");
+    ASSERT_TRUE(IsShown("Glint")) << "what takes a press but is no control still sparks";
+    EXPECT_NEAR(At<Transform>("Glint")->Position().x, -3, 0.01);
     EXPECT_EQ(Random::Global().GetState(), before);
 }
 

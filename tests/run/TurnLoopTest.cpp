@@ -84,6 +84,22 @@ TEST_F(TurnLoopTest, TheLastBlowEndsTheRunAndItsButtonStartsAfresh) {
     EXPECT_TRUE(Scene::Find<GameManager>()->OnMainMenu());
 }
 
+TEST_F(TurnLoopTest, TheResultsHoldTheirButtonBackUntilTheFiguresAreIn) {
+    StartMatch("Hasty");
+    game->SetHealth(35);
+    PlayHand("2C");
+    const auto isShown = [](const char* path) { return Scene::FindByPath(path)->ActiveInHierarchy(); };
+    ASSERT_TRUE(StepUntil([&] { return isShown("GameOver"); }, 15));
+    Step();
+    EXPECT_FALSE(isShown("GameOver/Figures"));
+    EXPECT_FALSE(CanTap("GameOver/NewRun"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(isShown("GameOver/Figures"));
+    EXPECT_FALSE(CanTap("GameOver/NewRun"));
+    StepSeconds(0.8);
+    EXPECT_TRUE(CanTap("GameOver/NewRun"));
+}
+
 TEST_F(TurnLoopTest, AHandSizeOfNothingLoses) {
     game->CardsPerHand = 0;
     StartMatch();

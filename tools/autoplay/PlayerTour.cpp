@@ -23,7 +23,8 @@ void Player::Visit(const Ref<Entity>& opener, const std::string& screen) {
     Show(screen);
     if (const Ref<Entity> shelves = Scene::FindByPath("CollectionScreen/Shelves"); shelves->ActiveInHierarchy())
         for (const Ref<Toggle>& shelf : shelves->GetComponentsInChildren<Toggle>()) {
-            device.Tap(shelf->GetEntity());
+            // The shelf on show is locked until another is chosen.
+            if (!shelf->IsOn()) device.Tap(shelf->GetEntity());
             BrowseShelf(screen + '-' + shelf->ObjectName());
         }
     if (!device.CloseScreen()) throw Fault(Format("dead end: there is no way back from {0}", screen));

@@ -22,12 +22,12 @@ Routine ScoreNumbers(Ref<Card> card, Ref<CurrentHandData> hand, ScoredNumbers nu
     }
     if (numbers.FlatMultiplier != 0) {
         hand->UpdateMultiplier(hand->Multiplier() + numbers.FlatMultiplier);
-        co_await card->OnTrigger(Format("+{0:0.###}", numbers.FlatMultiplier), MultiplierPopupColor, audio);
+        co_await card->OnTrigger(Format("+{0}", numbers.FlatMultiplier), MultiplierPopupColor, audio);
     }
     if (numbers.BonusMultiplier != 0) {
         const float factor = numbers.BonusMultiplier + 1;
         hand->UpdateMultiplier(hand->Multiplier() * factor);
-        co_await card->OnTrigger(Format("x{0:0.###}", factor), MultiplierPopupColor, audio);
+        co_await card->OnTrigger(Format("x{0}", factor), MultiplierPopupColor, audio);
     }
 }
 

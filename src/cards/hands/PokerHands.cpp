@@ -33,18 +33,21 @@ bool ShareSuit(const Card* first, const Card* second) {
     return !first->IsWildSuit && !second->IsWildSuit && first->Data().Suit == second->Data().Suit;
 }
 
-/// Visits, for each suit in order of first appearance, that suit's cards followed by all wild ones. Suits with fewer
-/// than `leastCount` are passed over.
-void ForEachSuitPool(const Pool& eligible, int leastCount, auto visit) {
+enum class WildCards { Last, InPlace };
+
+/// Visits, for each suit in order of first appearance, that suit's cards with all wild ones: after them, or where they
+/// stand among them. Suits with fewer than `leastCount` are passed over.
+void ForEachSuitPool(const Pool& eligible, int leastCount, auto visit, WildCards wildCards = WildCards::Last) {
     for (int first = 0; first < eligible.Count(); ++first) {
         const auto isOfSuit = [&](const Card* card) { return ShareSuit(card, eligible[first]); };
         if (eligible[first]->IsWildSuit || std::any_of(eligible.begin(), &eligible[first], isOfSuit)) continue;
 
+        const bool inPlace = wildCards == WildCards::InPlace;
         Pool pool(eligible.Count());
         for (Card* card : eligible)
-            if (isOfSuit(card)) pool.Add(card);
+            if (isOfSuit(card) || (inPlace && card->IsWildSuit)) pool.Add(card);
         for (Card* card : eligible)
-            if (card->IsWildSuit) pool.Add(card);
+            if (!inPlace && card->IsWildSuit) pool.Add(card);
         if (pool.Count() >= leastCount) visit(pool);
     }
 }
@@ -156,7 +159,8 @@ bool FindRun(const StraightCriteria& straight, Pool& cards, bool aceLow, CardLis
 }
 
 /// Tries each suit with the wild cards on its own, so that a card of the same rank in another suit, or a wild card
-/// at the top, cannot hide a straight flush. Of runs in several suits the highest is taken, the first on a tie.
+/// at the top, cannot hide a straight flush. Of runs in several suits the highest is taken, the first on a tie. The
+/// wild cards keep their places, so that of two cards of a rank the one played first is the one that counts.
 bool FindRunOfOneSuit(const StraightCriteria& straight, const Pool& eligible, bool aceLow, CardList& matchedCards) {
     const auto rankOf = aceLow ? +AceLowRankOf : +RankOf;
     std::optional<int> bestTop;
@@ -168,7 +172,7 @@ bool FindRunOfOneSuit(const StraightCriteria& straight, const Pool& eligible, bo
         bestTop = top;
         matchedCards = run;
     };
-    ForEachSuitPool(eligible, straight.requiredCardCount, tryPool);
+    ForEachSuitPool(eligible, straight.requiredCardCount, tryPool, WildCards::InPlace);
     // Wild cards alone are of every suit.
     if (std::all_of(eligible.begin(), eligible.end(), [](const Card* card) { return card->IsWildSuit; })) {
         Pool all(eligible.Count());

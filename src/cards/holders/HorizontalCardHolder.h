@@ -91,6 +91,8 @@ public:
     void SortSuit();
     void SortRank();
     void Shuffle();
+    /// Brings the row's cards that are in `order` to the front, in that order.
+    void ArrangeAs(const CardList& order);
     /// Snaps every card to its slot.
     void UpdateCardPositions();
 

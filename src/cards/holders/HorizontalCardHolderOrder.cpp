@@ -57,6 +57,13 @@ void HorizontalCardHolder::Shuffle() {
     for (int count = Count(); count > 1; --count) SwapCardsAtIndecies(count - 1, Random::Global().Range(0, count));
 }
 
+void HorizontalCardHolder::ArrangeAs(const CardList& order) {
+    int place = 0;
+    for (const Ref<Card>& card : order)
+        if (const int index = IndexOf(card); index >= place) SwapCardsAtIndecies(place++, index);
+    rearranged = true;
+}
+
 void HorizontalCardHolder::SwapCardsAtIndecies(int first, int second) {
     if (first == second) return;
     std::swap(cards[first], cards[second]);

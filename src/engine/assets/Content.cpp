@@ -1,6 +1,8 @@
 #include "engine/assets/Content.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/loading/ContentLoader.h"
@@ -20,16 +22,46 @@ Content Content::BesideExecutable() {
 
 void Content::AddFolder(const fs::path& folder, const fs::path& shownAs) {
     folders.push_back(folder);
+    std::vector<fs::path> paths;
     try {
-        std::vector<fs::path> paths;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
             if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
-        std::ranges::sort(paths);
-        for (const fs::path& path : paths)
-            AddText(shownAs.empty() ? path : shownAs / path.lexically_relative(folder), DiskFileSystem().Read(path));
     } catch (const std::runtime_error& error) {
         syntaxErrors.push_back(folder.string() + ":0: " + error.what());
+        return;
     }
+    std::ranges::sort(paths);
+
+    // Parsing is much of a launch, and the files do not depend on one another. They keep the order of their paths.
+    struct Parsed {
+        std::shared_ptr<const DataNode> file;
+        std::string error;
+    };
+    std::vector<Parsed> parsed(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto parseSome = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            const fs::path shown = shownAs.empty() ? paths[i] : shownAs / paths[i].lexically_relative(folder);
+            try {
+                const std::string text = DiskFileSystem().Read(paths[i]);
+                try {
+                    parsed[i].file = std::make_shared<const DataNode>(ParseYaml(shown, text));
+                } catch (const YamlError& error) {
+                    parsed[i].error = error.what();
+                }
+            } catch (const std::runtime_error& error) {
+                parsed[i].error = folder.string() + ":0: " + error.what();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(std::min<std::size_t>(paths.size() / 8, 3));
+        for (std::jthread& helper : helpers) helper = std::jthread(parseSome);
+        parseSome();
+    }
+    for (Parsed& file : parsed)
+        if (file.file) files.push_back(std::move(file.file));
+        else syntaxErrors.push_back(std::move(file.error));
 }
 
 void Content::AddText(const std::string& fileName, const std::string& yaml) {

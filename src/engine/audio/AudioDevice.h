@@ -16,4 +16,6 @@ public:
     virtual void Adjust(Voice voice, float gain, float pitch) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
+    /// Holds every sound where it is, while the game is out of sight, and lets them go on from there.
+    virtual void SetPaused(bool paused) = 0;
 };

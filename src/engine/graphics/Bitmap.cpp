@@ -17,3 +17,19 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (!stbi_write_png(file.c_str(), Width, Height, Channels, Bytes.data(), Width * Channels))
         throw std::runtime_error("Cannot write " + file.string());
 }
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank(std::max(1, Width / 2), std::max(1, Height / 2), Channels);
+    // A picture one pixel wide or high has only one to give for each pair.
+    const int right = Width > 1 ? Channels : 0;
+    const std::size_t down = Height > 1 ? static_cast<std::size_t>(Width) * Channels : 0;
+    for (int y = 0; y < half.Height; ++y) {
+        const std::uint8_t* top = Address(0, y * 2);
+        std::uint8_t* out = half.Address(0, y);
+        for (int x = 0; x < half.Width; ++x, top += Channels * 2)
+            for (int c = 0; c < Channels; ++c)
+                *out++ = static_cast<std::uint8_t>(
+                    (top[c] + top[c + right] + top[c + down] + top[c + right + down] + 2) / 4);
+    }
+    return half;
+}

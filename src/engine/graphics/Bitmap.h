@@ -28,6 +28,10 @@ struct Bitmap {
     /// One pixel of a four-channel bitmap.
     Color At(int x, int y) const;
 
+    /// Each pixel the mean of a block of two by two, rounded to the nearest; an odd last row or column is left out, as
+    /// a mipmap's size is rounded down. Never smaller than one pixel.
+    Bitmap Halved() const;
+
     /// Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,17 @@ public:
     static Platform& Current() { return Service<Platform>(); }
 
     virtual void OpenURL(const std::string&) {}
+    /// Hears whether what was asked for opened in front of the player.
+    using Outcome = std::function<void(bool opened)>;
+
     /// Opens the share sheet with one attached file.
-    virtual void ShareFile(const std::filesystem::path& /*file*/, const std::string& /*subject*/) {}
+    virtual void ShareFile(const std::filesystem::path& /*file*/, const std::string& /*subject*/, Outcome done) {
+        if (done) done(false);
+    }
+    /// Shows a folder in the device's file browser.
+    virtual void OpenFolder(const std::filesystem::path& /*folder*/, Outcome done) {
+        if (done) done(false);
+    }
     /// `hotspot` is in pixels from the top left.
     virtual void SetCursor(const Bitmap& /*picture*/, Vec2 /*hotspot*/) {}
 

@@ -26,11 +26,13 @@ void ClickVFXEmitter2D::Tick() {
     Instantiate(vfxTemplate, Vec3(hit->Point, 0), FromEuler(Vec3(0)));
 }
 
+// Only the toolkit's controls (buttons, toggles, drop-downs and sliders) keep the spark away: a card, the deck button
+// or anything else that merely takes a press still sparks.
 bool ClickVFXEmitter2D::IsOverControl(Vec2 pixel) const {
-    const auto takesPresses = [](const Ref<Entity>& hit) {
-        return static_cast<bool>(hit->GetComponentInParent<IPressHandler>());
+    const auto isControl = [](const Ref<Entity>& hit) {
+        return static_cast<bool>(hit->GetComponentInParent<Control>());
     };
-    return raycaster && std::ranges::any_of(raycaster->Raycast(pixel), takesPresses);
+    return raycaster && std::ranges::any_of(raycaster->Raycast(pixel), isControl);
 }
 
 void ClickVFXEmitter2D::Trace(std::string_view line) const {

@@ -40,6 +40,9 @@ Routine MatchManager::StartMatch() {
                 joker ? dynamic_cast<const ModifyMatchValuesJokerEffect*>(joker->MetaEffect()) : nullptr)
             for (const auto& modifier : effect->valueModifiers) modifier->DoModification(this);
     }
+    // Cards alike in suit and rank are shuffled from their order in the row, which a finished match leaves as it
+    // happens to; the deck's own order is the one that a resumed run has too.
+    Deck()->ArrangeAs(gameManager->OwnedDeck);
     Deck()->Shuffle();
     // Abilities and rules may have changed the enemy since the match was created.
     ShowEnemyHealth();

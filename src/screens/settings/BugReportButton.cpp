@@ -1,6 +1,7 @@
 #include "screens/settings/BugReportButton.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/Application.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "run/reports/BugReportPackager.h"
 
@@ -24,6 +25,9 @@ void LogUpload(bool success, const std::string& message) {
 void BugReportButton::Describe(Schema<BugReportButton>& type) {
     type.Field("button", &BugReportButton::button).Required();
     type.Field("uploadUrl", &BugReportButton::uploadUrl);
+    type.Field("placeLabel", &BugReportButton::placeLabel);
+    type.Field("OnCannotOpen", &BugReportButton::OnCannotOpen);
+    type.Operation("OpenDataFolder", &BugReportButton::OpenDataFolder);
 }
 
 void BugReportButton::OnCreated() { button->OnClick.Add(this, &BugReportButton::OnClicked); }
@@ -50,9 +54,23 @@ Routine BugReportButton::Run() {
 
     Log::Info("Bug report ready at: {0}", task->Result.string());
     if (!uploadUrl.empty()) co_await BugReportPackager::UploadZipRoutine(task->Result, uploadUrl, LogUpload);
-    ShareZipFile(task->Result);
+    ShareZipFile(task->Result, ToldOtherwise(task->Result));
 }
 
-void BugReportButton::ShareZipFile(const std::filesystem::path& zipFilePath) {
-    Platform::Current().ShareFile(zipFilePath, "Bug Report");
+void BugReportButton::ShareZipFile(const std::filesystem::path& zipFilePath, Platform::Outcome done) {
+    Platform::Current().ShareFile(zipFilePath, "Bug Report", std::move(done));
+}
+
+void BugReportButton::OpenDataFolder() {
+    const std::filesystem::path folder = Application::Current().Options().DataFolder;
+    Platform::Current().OpenFolder(folder, ToldOtherwise(folder));
+}
+
+Platform::Outcome BugReportButton::ToldOtherwise(const std::filesystem::path& place) {
+    return [self = Ref<BugReportButton>(this), place](bool opened) {
+        if (opened || !self) return;
+        Log::Info("Nothing could open {0}", place.string());
+        if (self->placeLabel) self->placeLabel->SetText(place.string());
+        self->OnCannotOpen.Invoke();
+    };
 }

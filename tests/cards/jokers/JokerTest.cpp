@@ -15,7 +15,7 @@ TEST_F(JokerTest, GrowthLastsStaysInBoundsAndCountsFromTheNextHand) {
 }
 
 TEST_F(JokerTest, EachStepOfAJokerShowsAShortPopupOnIt) {
-    DefineJoker("Scorer", "Data: {BonusValue: 7.5, AdditionalFlatMultiplier: 2, BonusMultiplier: 0.3}, "
+    DefineJoker("Scorer", "Data: {BonusValue: 7.5, AdditionalFlatMultiplier: 0.0625, BonusMultiplier: 0.0625}, "
                           "AfterHandScoredEffect: !ScorePerX {ScoringEffect: !ModifyScoringPerX "
                           "{PerXType: PlayedCards, PerX: 1, MultiplierIncrease: {multiplier: 1.4}}}");
     Begin();
@@ -32,7 +32,7 @@ TEST_F(JokerTest, EachStepOfAJokerShowsAShortPopupOnIt) {
             return match->IsWaitingForPlayer();
         },
         60));
-    EXPECT_THAT(popups, testing::ElementsAre("+7", "+2", "x1.3", "x1.96"));
+    EXPECT_THAT(popups, testing::ElementsAre("+7", "+0.0625", "x1.0625", "x1.96"));
 }
 
 TEST_F(JokerTest, GrowthPerCardBuildsUpTheScoreButSetsTheMultipliers) {

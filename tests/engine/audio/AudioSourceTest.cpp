@@ -90,6 +90,21 @@ TEST_F(AudioSourceTest, ALoopOutlastsAFloodOfSoundsAndEndsWithItsSource) {
     EXPECT_LT(Listen().peak, 0.001f);
 }
 
+TEST_F(AudioSourceTest, PausedSoundsFallSilentAndGoOnFromWhereTheyWere) {
+    source->PlayOneShot(source->Clip);
+    device->Render(Rate / 10);
+    device->SetPaused(true);
+    device->SetPaused(true);
+    EXPECT_LT(Listen().peak, 0.001f);
+    device->Render(2 * Rate);
+
+    device->SetPaused(false);
+    // Of the half second of the tone, 0.1 s had been heard before the pause.
+    EXPECT_GT(Listen().peak, 0.1f);
+    EXPECT_GT(Listen().peak, 0.1f);
+    EXPECT_LT(Listen().peak, 0.001f);
+}
+
 TEST_F(AudioSourceTest, ADamagedFileIsSilentAfterOneError) {
     std::filesystem::resize_file(folder.Path() / "sounds/Tone.wav", 100);
     source->Play();

@@ -242,6 +242,27 @@ TEST_F(RunSaveTest, AnInterruptedMatchStartsAgainWithTheSameDealAndPaysItsGambit
     EXPECT_EQ(PlayerDataManager::Profile().GetStat(PlayerIntStats::TotalCardsPlayed), 0);
 }
 
+TEST_F(RunSaveTest, AResumedMatchDealsTheSameOfTwoCardsThatLookAlike) {
+    StartRun();
+    // Aces of spades alike but for a mark, and the marked ones last in the row, as a finished match may leave them.
+    for (int ace = 0; ace < 12; ++ace) {
+        const Ref<Card> card = Give("AceOfSpades");
+        if (ace % 2 == 1) Modify(card, "Heraldic");
+    }
+    for (const Ref<Card>& card : CardList(game->DeckHolder->Cards()))
+        if (card->ToString() == "AceOfSpades (Heraldic)") game->DeckHolder->SendCardTo(game->DiscardHolder, card, true);
+    while (game->DiscardHolder->Count() > 0) game->DiscardHolder->SendCardTo(game->DeckHolder, 0, true);
+    game->Save(false);
+    StartMatch();
+    const auto deal = [&] { return Join(" ", match->Hand()->Cards()); };
+    const std::string firstDeal = deal();
+    ASSERT_THAT(firstDeal, HasSubstr("AceOfSpades"));
+
+    Resume();
+    Settle();
+    EXPECT_EQ(deal(), firstDeal);
+}
+
 TEST_F(RunSaveTest, WritesOnceAFrameAndNeverDuringAMatch) {
     game->Save(false);
     Step();

@@ -61,9 +61,13 @@ TEST_F(CollectionTest, ACardTellsOnlyWhatThePlayerMayKnow) {
 }
 
 TEST_F(CollectionTest, AListOpensOnItsFirstEntryAndTheScreenOnItsFirstShelf) {
+    EXPECT_FALSE(CanTap("JokerShelf"));
     Tap("DeckShelf");
     EXPECT_THAT(Details("EntryPages"), testing::StartsWith("The Lamplighter: "));
     EXPECT_TRUE(Shown().empty());
+    // The shelf on show is locked, and the one left is open again.
+    EXPECT_FALSE(CanTap("DeckShelf"));
+    EXPECT_TRUE(CanTap("JokerShelf"));
 
     Tap("CollectionScreen/Back");
     StepSeconds(1);

@@ -54,6 +54,21 @@ TEST_F(NotificationsTest, UnlocksWaitForTheMainMenuAndShowOnceEach) {
     EXPECT_EQ(Preferences::GetString("UnlockQueue", "unset"), "");
 }
 
+TEST_F(NotificationsTest, NextRestsAfterATapSoThatADoubleTapCannotSkipTheFollowingNotice) {
+    UnlockBothInARun();
+    game->OnGameOver();
+    game->ReloadScene();
+    StepSeconds(1);
+    Tap("Notice/Next");
+    Step();
+    EXPECT_EQ(At<Label>("Notice/CardName")->Text(), "Second");
+    EXPECT_FALSE(CanTap("Notice/Next"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(CanTap("Notice/Next"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(CanTap("Notice/Next"));
+}
+
 TEST_F(NotificationsTest, TheQueueOutlastsALaunchAndSkipsWhatIsNoCard) {
     UnlockBothInARun();
     EXPECT_EQ(Preferences::GetString("UnlockQueue"), "9100,9101");

@@ -93,8 +93,9 @@ TEST_F(SettingsTest, AResetEndsAMuteSoTheNextTapMutesAgain) {
 TEST_F(SettingsTest, ABugReportIsSharedOnceHoweverOftenItsButtonIsTapped) {
     struct Phone : Platform {
         std::vector<std::string> shared;
-        void ShareFile(const std::filesystem::path& file, const std::string& subject) override {
+        void ShareFile(const std::filesystem::path& file, const std::string& subject, Outcome done) override {
             shared.push_back(subject + (exists(file) ? " with " : " without ") + file.extension().string());
+            done(true);
         }
     };
     const auto phone = std::make_shared<Phone>();
@@ -110,6 +111,27 @@ TEST_F(SettingsTest, ABugReportIsSharedOnceHoweverOftenItsButtonIsTapped) {
     while (!CanTap("ReportBug")) Step();
     EXPECT_THAT(phone->shared, testing::ElementsAre("Bug Report with .zip"));
     EXPECT_EQ(TakeLog(LogLevel::Info, "Bug report ready at: "), 1);
+    EXPECT_FALSE(Scene::FindByPath("FilePlace")->ActiveSelf());
+}
+
+TEST_F(SettingsTest, WhereNothingCanShareOrOpenAFileThePlayerIsToldWhereItIs) {
+    // A device with neither a share sheet nor a file browser.
+    app->GetServices().Provide<Platform>(std::make_shared<Platform>());
+    Open();
+    StepSeconds(1);
+    const auto place = [] { return At<Label>("FilePlace/Sheet/Place")->Text(); };
+
+    Tap("ReportBug");
+    ASSERT_TRUE(StepUntil([] { return Scene::FindByPath("FilePlace")->ActiveInHierarchy(); }, 10));
+    EXPECT_TRUE(place().ends_with(".zip")) << place();
+    EXPECT_TRUE(std::filesystem::exists(place()));
+    Tap("FilePlace/Sheet/Close");
+    EXPECT_FALSE(Scene::FindByPath("FilePlace")->ActiveInHierarchy());
+
+    Tap("LogFolder");
+    EXPECT_TRUE(Scene::FindByPath("FilePlace")->ActiveInHierarchy());
+    EXPECT_EQ(std::filesystem::path(place()), app->Options().DataFolder);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "Nothing could open "), 2);
 }
 
 } // namespace

@@ -43,6 +43,13 @@ protected:
         return pattern;
     }
 
+    static std::string Padlocks(const Ref<DeckSelectEntry>& entry) {
+        std::string pattern;
+        for (const Ref<Toggle>& toggle : entry->DifficultyToggles)
+            pattern += toggle->GetTransform()->Find("Padlock")->GetEntity()->ActiveInHierarchy() ? 'x' : '-';
+        return pattern;
+    }
+
     static std::string Fact(const Ref<DeckSelectEntry>& entry, const std::string& name) {
         return entry->GetTransform()->Find("Facts/" + name + "/Value")->GetComponent<Label>()->Text();
     }
@@ -62,12 +69,32 @@ TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDe
     EXPECT_FALSE(At<Button>("DeckSelectScreen/Begin")->Interactable());
     EXPECT_EQ(Toggles(proven, &Toggle::Interactable), "xxx-");
     EXPECT_EQ(Toggles(untried, &Toggle::Interactable), "x---");
+    EXPECT_EQ(Padlocks(proven) + " " + Padlocks(untried), "---x -xxx");
     EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "25 3");
 
     Tap(proven->DifficultyToggles[2]->GetEntity());
     EXPECT_EQ(Toggles(proven, &Toggle::IsOn), "xxx-");
     EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "12 5");
     EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
+}
+
+TEST_F(SetupScreensTest, TheFirstWinHintGoesForGoodOnceTheLamplighterIsBeaten) {
+    const auto hintShown = [] {
+        const Ref<Entity> hint = Scene::FindByPath("DeckSelectScreen/FirstWinHint");
+        return hint && hint->ActiveInHierarchy();
+    };
+    OpenDeckSelect();
+    EXPECT_TRUE(hintShown());
+    Tap("DeckSelectScreen/Back");
+    StepSeconds(1);
+
+    PlayerDataManager::Profile().SetHighestBeatenDifficulty(Named<DeckDefinition>("LamplighterDeck"), 0);
+    Tap("TitleScreen/NewRun");
+    StepSeconds(1);
+    EXPECT_FALSE(Scene::FindByPath("DeckSelectScreen/FirstWinHint"));
+    // The screen goes on working without it.
+    Tap(untried->GetEntity());
+    EXPECT_TRUE(At<Button>("DeckSelectScreen/Begin")->Interactable());
 }
 
 TEST_F(SetupScreensTest, TheRunStartsWithTheDifficultyThatTheSelectedEntryShows) {
@@ -107,30 +134,38 @@ TEST_F(SetupScreensTest, ANewRunOverASavedOneAsksFirstAndKeepingItLeavesTheSaveO
     game->Save(true);
     RelaunchRules();
     EXPECT_FALSE(isShown("TitleScreen/NewRun"));
-    EXPECT_FALSE(isShown("TitleScreen/Dungeon"));
 
-    for (const auto& [button, question, destination] :
-         {std::tuple("NewRunOverSave", "NewRunOverSaveScreen", "DeckSelectScreen"),
-          {"DungeonOverSave", "DungeonOverSaveScreen", "DungeonScreen"}}) {
+    // The dungeon and its perks may be looked at freely; only the descent asks.
+    for (const auto& [opening, button, question, destination] :
+         {std::tuple("", "TitleScreen/NewRunOverSave", "NewRunOverSaveScreen", "DeckSelectScreen"),
+          {"TitleScreen/Dungeon", "DungeonScreen/DescendOverSave", "DungeonOverSaveScreen", ""}}) {
         SCOPED_TRACE(button);
-        Tap(std::string("TitleScreen/") + button);
+        if (*opening) {
+            Tap(opening);
+            StepSeconds(1);
+            EXPECT_FALSE(isShown(question));
+            EXPECT_FALSE(isShown("DungeonScreen/Descend"));
+        }
+        Tap(button);
         StepSeconds(1);
         ASSERT_TRUE(isShown(question));
         Tap(std::string(question) + "/Keep");
         StepSeconds(1);
         EXPECT_FALSE(isShown(question));
-        EXPECT_TRUE(isShown("TitleScreen/Continue"));
+        EXPECT_EQ(isShown("TitleScreen/Continue"), !*opening);
 
-        Tap(std::string("TitleScreen/") + button);
+        Tap(button);
         StepSeconds(1);
         Tap(std::string(question) + "/Afresh");
         StepSeconds(1);
+        if (!*destination) break;
         EXPECT_TRUE(isShown(destination));
         Tap(std::string(destination) + "/Back");
         StepSeconds(1);
         Tap(std::string(question) + "/Back");
         StepSeconds(1);
     }
+    EXPECT_TRUE(game->IsDungeonMode());
 }
 
 TEST_F(SetupScreensTest, PerksAreBoughtAndRefundedByTouchAndEachPurchaseReachesTheRunOnce) {
