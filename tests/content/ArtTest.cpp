@@ -1,5 +1,7 @@
 #include "app/Launch.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -23,6 +25,47 @@ TEST_F(ArtTest, AllPagesTogetherFitTheMemoryBudget) {
     for (const Ref<Texture>& page : Resources::All<Texture>())
         bytes += 4.0 * page->Width() * page->Height() * (page->WantsMipmaps() ? 1.32 : 1);
     EXPECT_LT(bytes, 95e6);
+}
+
+/// The sprites that a batch shows from a shared page other than the title's, found by their texture coordinates.
+void AddSpritesFromOtherPages(const DrawList& list, const DrawList::Batch& batch, std::set<std::string>& names) {
+    const Ref<Texture> titlePage = Resources::Load<Sprite>("ui/button-gold")->Page;
+    if (!batch.Picture || batch.Picture == titlePage.Get() || !batch.Picture->WantsMipmaps()) return;
+    for (const Ref<Sprite>& sprite : Resources::All<Sprite>()) {
+        if (sprite->Page.Get() != batch.Picture) continue;
+        // The bottom-left corner has the larger v, since a page's rows run down.
+        const Rect uv = sprite->Uv();
+        const Vec2 low = glm::min(uv.Min, uv.Max), high = glm::max(uv.Min, uv.Max);
+        for (std::size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; ++i) {
+            const DrawList::Vertex& corner = list.Vertices()[list.Indices()[i]];
+            // A glyph's coordinates are on its font's texture, and a plain fill has none.
+            const bool glyph = corner.Detail.z == 1, plain = corner.Detail.x < 0;
+            if (!glyph && !plain && glm::all(glm::greaterThanEqual(corner.Uv, low)) &&
+                glm::all(glm::lessThanEqual(corner.Uv, high)))
+                names.insert(sprite->ObjectName());
+        }
+    }
+}
+
+TEST_F(ArtTest, TheTitleDrawsFromItsOwnPageAloneSoThatTheCardsPageCanComeLater) {
+    Launch();
+    EXPECT_NE(Resources::Load<Sprite>("ui/button-gold")->Page, Resources::Load<Sprite>("art/CurfewBell")->Page);
+
+    std::set<std::string> elsewhere;
+    DrawList list;
+    const auto drawFor = [&](double seconds) {
+        for (int frame = 0; frame < ToInt(seconds * 60); ++frame) {
+            Step();
+            list.BuildFromScene();
+            for (const DrawList::Batch& batch : list.Batches()) AddSpritesFromOtherPages(list, batch, elsewhere);
+        }
+    };
+    drawFor(2);
+    for (int outfit = 0; outfit < 3; ++outfit) {
+        Tap("TitleScreen/OutfitOn");
+        drawFor(0.5);
+    }
+    EXPECT_THAT(elsewhere, testing::IsEmpty()) << "the title's sprites are listed in content/art/title-page.txt";
 }
 
 TEST_F(ArtTest, MistakesInPicturesShadersAndMaterialsAreReportedWithTheirLines) {

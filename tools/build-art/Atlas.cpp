@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-// One page holds nearly everything, so that a screen needs few draw calls.
+// One page holds nearly everything, so that a screen needs few draw calls. What the title shows has a page of its own.
 constexpr int PageSize = 4096;
 // Sprites lie on a grid of this pitch with a gutter as wide around each, which keeps two mipmap levels from bleeding.
 constexpr int Gutter = 4;
@@ -36,15 +37,15 @@ bool SharesPage(const Drawing& drawing) {
            std::max(drawing.PixelWidth, drawing.PixelHeight) <= PageSize / 2;
 }
 
-/// Takes as many drawings out of `waiting` as fit on one page.
-Page FillPage(std::vector<const Drawing*>& waiting) {
+/// Takes as many drawings out of `waiting` as fit on one page of at most that size.
+Page FillPage(std::vector<const Drawing*>& waiting, int width = PageSize, int height = PageSize) {
     std::vector<stbrp_rect> rects;
     rects.reserve(waiting.size());
     for (const Drawing* drawing : waiting)
         rects.push_back({.w = Cells(drawing->PixelWidth), .h = Cells(drawing->PixelHeight)});
-    std::vector<stbrp_node> nodes(PageSize / Gutter);
+    std::vector<stbrp_node> nodes(width / Gutter);
     stbrp_context packer;
-    stbrp_init_target(&packer, PageSize / Gutter, PageSize / Gutter, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_init_target(&packer, width / Gutter, height / Gutter, nodes.data(), static_cast<int>(nodes.size()));
     stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
 
     Page page{.gutter = Gutter};
@@ -59,13 +60,34 @@ Page FillPage(std::vector<const Drawing*>& waiting) {
     return page;
 }
 
-std::vector<Page> Arrange(const std::vector<Drawing>& drawings) {
-    std::vector<Page> pages;
-    std::vector<const Drawing*> small;
-    for (const Drawing& drawing : drawings) {
-        if (SharesPage(drawing)) small.push_back(&drawing);
-        else pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
+/// The page of least area that takes all of them, if one does: the packer would otherwise leave a long strip, whose
+/// empty corners would cost as much device memory as the pictures on it.
+Page FillSmallestPage(std::vector<const Drawing*>& waiting) {
+    constexpr int Step = 32;
+    std::optional<Page> best;
+    for (int width = Step; width <= PageSize; width += Step) {
+        for (int height = Step; height <= PageSize; height += Step) {
+            if (best && width * height >= best->width * best->height) break;
+            std::vector<const Drawing*> trial = waiting;
+            if (Page page = FillPage(trial, width, height); trial.empty()) {
+                best = std::move(page);
+                break;
+            }
+        }
     }
+    if (!best) return FillPage(waiting);
+    waiting.clear();
+    return *best;
+}
+
+std::vector<Page> Arrange(const std::vector<Drawing>& drawings, const TitleSprites& title) {
+    std::vector<Page> pages;
+    std::vector<const Drawing*> titles, small;
+    for (const Drawing& drawing : drawings) {
+        if (!SharesPage(drawing)) pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
+        else (title.Contains(drawing.Name) ? titles : small).push_back(&drawing);
+    }
+    while (!titles.empty()) pages.push_back(FillSmallestPage(titles));
     while (!small.empty()) pages.push_back(FillPage(small));
     return pages;
 }
@@ -97,9 +119,26 @@ void DescribeSprite(std::ostream& yaml, const std::string& pageName, const Place
 
 } // namespace
 
-std::string WriteAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& folder) {
+bool TitleSprites::Contains(const std::string& sprite) const {
+    return std::ranges::any_of(names, [&](const std::string& name) {
+        return name.ends_with('/') ? sprite.starts_with(name) : sprite == name;
+    });
+}
+
+TitleSprites TitleSprites::Read(const std::filesystem::path& list) {
+    TitleSprites title;
+    std::istringstream lines(ReadFile(list));
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (!line.empty() && !line.starts_with('#')) title.names.push_back(line);
+    }
+    return title;
+}
+
+std::string WriteAtlas(const std::vector<Drawing>& drawings, const TitleSprites& title,
+                       const std::filesystem::path& folder) {
     std::ostringstream yaml;
-    for (int number = 0; const Page& page : Arrange(drawings)) {
+    for (int number = 0; const Page& page : Arrange(drawings, title)) {
         const std::string file = "page-" + std::to_string(number++) + ".rgba";
         const std::string name = (folder.filename() / file).generic_string();
         WriteFile(folder / file, Paint(page));
