@@ -109,6 +109,8 @@ void Window::Draw() {
     if (!IsShown()) return;
     renderer->Render(0);
     SDL_GL_SwapWindow(context.Handle());
+    // The title is on screen and takes taps: the pages that it does not show can follow.
+    if (!std::exchange(pagesPreloaded, true)) renderer->PreloadPages();
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "backend/Offscreen.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,30 @@ TEST_F(ArtTest, TheTitleDrawsFromItsOwnPageAloneSoThatTheCardsPageCanComeLater) 
         drawFor(0.5);
     }
     EXPECT_THAT(elsewhere, testing::IsEmpty()) << "the title's sprites are listed in content/art/title-page.txt";
+}
+
+// The heroes are drawn from the big page, whether it came in strips behind the title or all at once when they needed
+// it.
+TEST_F(ArtTest, APageBroughtInBehindTheTitleLooksAsOneLoadedWhenFirstDrawn) {
+    Launch();
+    for (const int titleFrames : {2, 60}) {
+        SCOPED_TRACE(titleFrames);
+        Relaunch();
+        Bitmap preloaded;
+        {
+            Offscreen device;
+            device.PreloadPages();
+            for (int frame = 0; frame < titleFrames; ++frame) {
+                Step();
+                device.Render();
+            }
+            Tap("TitleScreen/NewRun");
+            StepSeconds(1);
+            preloaded = device.Capture();
+        }
+        const Bitmap loadedWhenDrawn = Offscreen().Capture();
+        EXPECT_TRUE(preloaded.Bytes == loadedWhenDrawn.Bytes);
+    }
 }
 
 TEST_F(ArtTest, MistakesInPicturesShadersAndMaterialsAreReportedWithTheirLines) {
