@@ -1,5 +1,7 @@
 #include "backend/FrameRenderer.h"
 
+#include <unordered_set>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/Resources.h"
@@ -8,6 +10,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PostProcessVolume.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/Screen.h"
 
 namespace {
@@ -109,6 +112,7 @@ void FrameRenderer::Render(GLuint framebuffer) {
     if (effects.ChangesPicture()) postProcessor.Finish(effects, framebuffer);
     Draw({overlay, batches.end()});
     UploadNextStrip();
+    ReturnSpritesToArrivedPages();
 
     std::erase_if(textures, [](const auto& entry) {
         return !entry.first.Peek() || Time::RealNow() - entry.second.lastUsed > TextureIdleLimit;
@@ -119,6 +123,10 @@ std::size_t FrameRenderer::TextureBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures) bytes += entry.second.bytes;
     return bytes;
+}
+
+void FrameRenderer::UseEarlyPages() {
+    for (const Ref<Sprite>& sprite : Resources::All<Sprite>()) sprite->StartOnEarlyPage();
 }
 
 void FrameRenderer::PreloadPages() {
@@ -136,12 +144,30 @@ void FrameRenderer::UploadNextStrip() {
         std::ranges::find_if(textures, [](const auto& entry) { return entry.second.upload != nullptr; });
     if (pending == textures.end()) return;
     try {
-        if (pending->second.upload->UploadNext()) pending->second.upload.reset();
+        if (!pending->second.upload->UploadNext()) return;
+        pending->second.upload.reset();
+        arrivedPages.push_back(pending->first);
     } catch (const std::exception& error) {
         // Left to be loaded as any other texture, once something draws it.
         Log::Failure(pending->first.Peek(), error);
         textures.erase(pending);
     }
+}
+
+void FrameRenderer::ReturnSpritesToArrivedPages() {
+    if (arrivedPages.empty()) return;
+    const std::vector<Ref<Sprite>> sprites = Resources::All<Sprite>();
+    std::unordered_set<Ref<Texture>> left;
+    for (const Ref<Texture>& page : std::exchange(arrivedPages, {})) {
+        for (const Ref<Sprite>& sprite : sprites) {
+            if (!page || sprite->Page == page) continue;
+            const Ref<Texture> early = sprite->Page;
+            sprite->ReturnTo(*page);
+            if (sprite->Page == page) left.insert(early);
+        }
+    }
+    for (const Ref<Sprite>& sprite : sprites) left.erase(sprite->Page);
+    for (const Ref<Texture>& page : left) textures.erase(page);
 }
 
 void FrameRenderer::UploadGeometry() {
@@ -199,6 +225,7 @@ void FrameRenderer::Bind(Texture& texture, int unit) {
         try {
             uploaded.upload->Finish();
             uploaded.upload.reset();
+            arrivedPages.emplace_back(&texture);
         } catch (const std::exception& error) {
             Log::Failure(&texture, error);
             uploaded = {};
@@ -207,6 +234,7 @@ void FrameRenderer::Bind(Texture& texture, int unit) {
     if (!uploaded.copy) {
         uploaded = Allocate(texture, unit);
         stale = {.Height = texture.Height()};
+        if (texture.WantsMipmaps()) arrivedPages.emplace_back(&texture);
     }
     uploaded.lastUsed = Time::RealNow();
     uploaded.copy->Bind(unit);

@@ -26,6 +26,8 @@ Bitmap Offscreen::Capture() {
     return picture;
 }
 
+void Offscreen::UseEarlyPages() { renderer->UseEarlyPages(); }
+
 void Offscreen::PreloadPages() { renderer->PreloadPages(); }
 
 std::size_t Offscreen::TextureBytes() const { return renderer->TextureBytes(); }

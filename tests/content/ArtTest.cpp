@@ -23,8 +23,10 @@ TEST_F(ArtTest, ASpriteFindsItsOwnPixelsOnThePage) {
 TEST_F(ArtTest, AllPagesTogetherFitTheMemoryBudget) {
     Launch();
     double bytes = 0;
+    // The title's page leaves the device when the big page, which holds all of it again, comes in.
+    const Ref<Texture> titlePage = Resources::Load<Sprite>("ui/button-gold")->EarlyPage;
     for (const Ref<Texture>& page : Resources::All<Texture>())
-        bytes += 4.0 * page->Width() * page->Height() * (page->WantsMipmaps() ? 1.32 : 1);
+        if (page != titlePage) bytes += 4.0 * page->Width() * page->Height() * (page->WantsMipmaps() ? 1.32 : 1);
     EXPECT_LT(bytes, 95e6);
 }
 
@@ -50,6 +52,7 @@ void AddSpritesFromOtherPages(const DrawList& list, const DrawList::Batch& batch
 
 TEST_F(ArtTest, TheTitleDrawsFromItsOwnPageAloneSoThatTheCardsPageCanComeLater) {
     Launch();
+    for (const Ref<Sprite>& sprite : Resources::All<Sprite>()) sprite->StartOnEarlyPage();
     EXPECT_NE(Resources::Load<Sprite>("ui/button-gold")->Page, Resources::Load<Sprite>("art/CurfewBell")->Page);
 
     std::set<std::string> elsewhere;
@@ -77,8 +80,10 @@ TEST_F(ArtTest, APageBroughtInBehindTheTitleLooksAsOneLoadedWhenFirstDrawn) {
         SCOPED_TRACE(titleFrames);
         Relaunch();
         Bitmap preloaded;
+        std::size_t preloadedBytes = 0;
         {
             Offscreen device;
+            device.UseEarlyPages();
             device.PreloadPages();
             for (int frame = 0; frame < titleFrames; ++frame) {
                 Step();
@@ -86,10 +91,15 @@ TEST_F(ArtTest, APageBroughtInBehindTheTitleLooksAsOneLoadedWhenFirstDrawn) {
             }
             Tap("TitleScreen/NewRun");
             StepSeconds(1);
+            // The frame in which the page comes in still draws the title's sprites from their own page.
+            device.Render();
             preloaded = device.Capture();
+            preloadedBytes = device.TextureBytes();
         }
-        const Bitmap loadedWhenDrawn = Offscreen().Capture();
+        Offscreen device;
+        const Bitmap loadedWhenDrawn = device.Capture();
         EXPECT_TRUE(preloaded.Bytes == loadedWhenDrawn.Bytes);
+        EXPECT_EQ(preloadedBytes, device.TextureBytes()) << "the title's page has left the device";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -84,8 +85,13 @@ std::vector<Page> Arrange(const std::vector<Drawing>& drawings, const TitleSprit
     std::vector<Page> pages;
     std::vector<const Drawing*> titles, small;
     for (const Drawing& drawing : drawings) {
-        if (!SharesPage(drawing)) pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
-        else (title.Contains(drawing.Name) ? titles : small).push_back(&drawing);
+        if (!SharesPage(drawing)) {
+            pages.push_back({drawing.PixelWidth, drawing.PixelHeight, 0, {{&drawing}}});
+            continue;
+        }
+        // On the big page as well, where they batch with the cards once it is in.
+        small.push_back(&drawing);
+        if (title.Contains(drawing.Name)) titles.push_back(&drawing);
     }
     while (!titles.empty()) pages.push_back(FillSmallestPage(titles));
     while (!small.empty()) pages.push_back(FillPage(small));
@@ -107,14 +113,20 @@ std::string Paint(const Page& page) {
     return pixels;
 }
 
-void DescribeSprite(std::ostream& yaml, const std::string& pageName, const Placement& placement) {
+using PagePlace = std::pair<std::string, const Placement*>;
+
+void DescribeSprite(std::ostream& yaml, const std::string& pageName, const Placement& placement,
+                    const PagePlace* early = nullptr) {
     const Drawing& d = *placement.drawing;
     yaml << '"' << d.Name << "\": !Sprite {Page: " << pageName;
     yaml << ", Region: [" << placement.x << ", " << placement.y << ", " << d.PixelWidth << ", " << d.PixelHeight;
     yaml << "], Size: [" << d.Width << ", " << d.Height;
     yaml << "], Pivot: [" << d.Pivot[0] / d.Width << ", " << 1 - d.Pivot[1] / d.Height;
-    yaml << "], Border: [" << d.Border[0] << ", " << d.Border[1] << ", " << d.Border[2] << ", " << d.Border[3]
-         << "]}\n";
+    yaml << "], Border: [" << d.Border[0] << ", " << d.Border[1] << ", " << d.Border[2] << ", " << d.Border[3] << "]";
+    if (early)
+        yaml << ", EarlyPage: " << early->first << ", EarlyRegion: [" << early->second->x << ", " << early->second->y
+             << ", " << d.PixelWidth << ", " << d.PixelHeight << "]";
+    yaml << "}\n";
 }
 
 } // namespace
@@ -137,14 +149,24 @@ TitleSprites TitleSprites::Read(const std::filesystem::path& list) {
 
 std::string WriteAtlas(const std::vector<Drawing>& drawings, const TitleSprites& title,
                        const std::filesystem::path& folder) {
+    // A title sprite is described once, on the big page, and told where it lies on the title's.
+    std::map<const Drawing*, PagePlace> onTitlePage, onBigPage;
     std::ostringstream yaml;
-    for (int number = 0; const Page& page : Arrange(drawings, title)) {
+    const std::vector<Page> pages = Arrange(drawings, title);
+    for (int number = 0; const Page& page : pages) {
         const std::string file = "page-" + std::to_string(number++) + ".rgba";
         const std::string name = (folder.filename() / file).generic_string();
         WriteFile(folder / file, Paint(page));
         yaml << name << ": !Texture {File: " << name << ", Width: " << page.width << ", Height: " << page.height
              << ", Mipmaps: " << std::boolalpha << (page.gutter > 0) << "}\n";
-        for (const Placement& placement : page.placements) DescribeSprite(yaml, name, placement);
+        for (const Placement& placement : page.placements) {
+            if (!title.Contains(placement.drawing->Name) || page.gutter == 0) DescribeSprite(yaml, name, placement);
+            else
+                (onTitlePage.contains(placement.drawing) ? onBigPage : onTitlePage)[placement.drawing] = {name,
+                                                                                                          &placement};
+        }
     }
+    for (const auto& [drawing, place] : onBigPage)
+        DescribeSprite(yaml, place.first, *place.second, &onTitlePage.at(drawing));
     return yaml.str();
 }
