@@ -3,7 +3,8 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 # All presets share the one download, and it outlives `ninja clean`.
 set(icons "${PROJECT_SOURCE_DIR}/build/icons/icons.json")
-file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS "${CONTENT_SOURCE}/*.svg" "${CONTENT_SOURCE}/*.yaml")
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS "${CONTENT_SOURCE}/*.svg" "${CONTENT_SOURCE}/*.yaml"
+     "${CONTENT_SOURCE}/art/title-page.txt")
 add_custom_command(
     OUTPUT "${GENERATED_ASSETS}/art/sprites.yaml"
     COMMAND "${PROJECT_SOURCE_DIR}/scripts/fetch-icons" "${icons}"

@@ -1,12 +1,16 @@
 #include "backend/FrameRenderer.h"
 
+#include <unordered_set>
+
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PostProcessVolume.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/Screen.h"
 
 namespace {
@@ -124,6 +128,8 @@ void FrameRenderer::Render(GLuint framebuffer) {
     if (composited) postProcessor.Finish(effects, framebuffer);
     else if (effects.ChangesPicture()) postProcessor.AddGlow(effects, framebuffer, size);
     Draw({overlay, batches.end()});
+    UploadNextStrip();
+    ReturnSpritesToArrivedPages();
 
     std::erase_if(textures, [](const auto& entry) {
         return !entry.first.Peek() || Time::RealNow() - entry.second.lastUsed > TextureIdleLimit;
@@ -134,6 +140,51 @@ std::size_t FrameRenderer::TextureBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures) bytes += entry.second.bytes;
     return bytes;
+}
+
+void FrameRenderer::UseEarlyPages() {
+    for (const Ref<Sprite>& sprite : Resources::All<Sprite>()) sprite->StartOnEarlyPage();
+}
+
+void FrameRenderer::PreloadPages() {
+    for (const Ref<Texture>& page : Resources::All<Texture>()) {
+        if (!page->WantsMipmaps() || textures.contains(page)) continue;
+        Uploaded& uploaded = textures[page] = Allocate(*page, ScenePrograms::PictureUnit);
+        uploaded.upload = std::make_unique<PageUpload>(*page, *uploaded.copy, MipmapLevels);
+        // Kept until it has been drawn.
+        uploaded.lastUsed = std::numeric_limits<double>::infinity();
+    }
+}
+
+void FrameRenderer::UploadNextStrip() {
+    const auto pending =
+        std::ranges::find_if(textures, [](const auto& entry) { return entry.second.upload != nullptr; });
+    if (pending == textures.end()) return;
+    try {
+        if (!pending->second.upload->UploadNext()) return;
+        pending->second.upload.reset();
+        arrivedPages.push_back(pending->first);
+    } catch (const std::exception& error) {
+        // Left to be loaded as any other texture, once something draws it.
+        Log::Failure(pending->first.Peek(), error);
+        textures.erase(pending);
+    }
+}
+
+void FrameRenderer::ReturnSpritesToArrivedPages() {
+    if (arrivedPages.empty()) return;
+    const std::vector<Ref<Sprite>> sprites = Resources::All<Sprite>();
+    std::unordered_set<Ref<Texture>> left;
+    for (const Ref<Texture>& page : std::exchange(arrivedPages, {})) {
+        for (const Ref<Sprite>& sprite : sprites) {
+            if (!page || sprite->Page == page) continue;
+            const Ref<Texture> early = sprite->Page;
+            sprite->ReturnTo(*page);
+            if (sprite->Page == page) left.insert(early);
+        }
+    }
+    for (const Ref<Sprite>& sprite : sprites) left.erase(sprite->Page);
+    for (const Ref<Texture>& page : left) textures.erase(page);
 }
 
 void FrameRenderer::UploadGeometry() {
@@ -183,22 +234,38 @@ bool FrameRenderer::Covers(const DrawList::Batch& batch) const {
     return std::ranges::all_of(indices, [&](std::uint32_t index) { return list.Vertices()[index].Tint[3] == 255; });
 }
 
+FrameRenderer::Uploaded FrameRenderer::Allocate(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const int levels = texture.WantsMipmaps() ? MipmapLevels : 1;
+    Uploaded uploaded;
+    uploaded.copy = std::make_unique<GlTexture>(texture.Width(), texture.Height(),
+                                                texture.Channels() == 1 ? GL_R8 : GL_RGBA8, levels);
+    for (int level = 0; level < levels; ++level)
+        uploaded.bytes += std::size_t(texture.Channels() == 1 ? 1 : 4) * std::max(1, texture.Width() >> level) *
+                          std::max(1, texture.Height() >> level);
+    return uploaded;
+}
+
 void FrameRenderer::Bind(Texture& texture, int unit) {
     Uploaded& uploaded = textures[&texture];
-    uploaded.lastUsed = Time::RealNow();
     PixelRect stale = texture.TakeChangedRows();
-    if (!uploaded.copy) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        const int levels = texture.WantsMipmaps() ? MipmapLevels : 1;
-        uploaded.copy = std::make_unique<GlTexture>(texture.Width(), texture.Height(),
-                                                    texture.Channels() == 1 ? GL_R8 : GL_RGBA8, levels);
-        uploaded.bytes = 0;
-        uploaded.opaque = false;
-        for (int level = 0; level < levels; ++level)
-            uploaded.bytes += std::size_t(texture.Channels() == 1 ? 1 : 4) * std::max(1, texture.Width() >> level) *
-                              std::max(1, texture.Height() >> level);
-        stale = {.Height = texture.Height()};
+    if (uploaded.upload) {
+        // A screen that comes before the rest of its page waits for it, rather than show half of it.
+        try {
+            uploaded.upload->Finish();
+            uploaded.upload.reset();
+            arrivedPages.emplace_back(&texture);
+        } catch (const std::exception& error) {
+            Log::Failure(&texture, error);
+            uploaded = {};
+        }
     }
+    if (!uploaded.copy) {
+        uploaded = Allocate(texture, unit);
+        stale = {.Height = texture.Height()};
+        if (texture.WantsMipmaps()) arrivedPages.emplace_back(&texture);
+    }
+    uploaded.lastUsed = Time::RealNow();
     uploaded.copy->Bind(unit);
     if (stale.Height > 0)
         Guarded(&texture, [&] {

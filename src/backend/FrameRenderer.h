@@ -3,6 +3,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "backend/PageUpload.h"
 #include "backend/PostProcessor.h"
 #include "backend/ScenePrograms.h"
 #include "engine/graphics/Texture.h"
@@ -17,11 +18,19 @@ public:
     void Render(GLuint framebuffer);
     /// What the device holds of the textures drawn lately, mipmaps included.
     std::size_t TextureBytes() const;
+    /// Draws the title's sprites from its small page until their own pages are on the device.
+    void UseEarlyPages();
+    /// Starts to bring the shared atlas pages that nothing has drawn yet to the device, a strip a frame, so that the
+    /// screen that first needs one does not wait for all of it. They stay until they have been drawn and then left
+    /// idle.
+    void PreloadPages();
 
 private:
     /// The device's copy of a texture.
     struct Uploaded {
         std::unique_ptr<GlTexture> copy;
+        /// Until the copy is complete.
+        std::unique_ptr<PageUpload> upload;
         std::size_t bytes = 0;
         double lastUsed = 0;
         /// Whether every one of its pixels is.
@@ -33,11 +42,19 @@ private:
     void Bind(Texture& texture, int unit);
     /// Whether a batch hides all that it is drawn over, so that it needs no blending.
     bool Covers(const DrawList::Batch& batch) const;
+    /// An empty copy on the device, bound to `unit`.
+    static Uploaded Allocate(const Texture& texture, int unit);
+    void UploadNextStrip();
+    /// The title's sprites go back to their own pages as these come in, and its page leaves the device once it is
+    /// empty.
+    void ReturnSpritesToArrivedPages();
 
     DrawList list;
     ScenePrograms programs;
     PostProcessor postProcessor;
     std::unordered_map<Ref<Texture>, Uploaded> textures;
+    /// Complete on the device in this frame.
+    std::vector<Ref<Texture>> arrivedPages;
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
 };

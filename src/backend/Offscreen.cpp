@@ -26,6 +26,10 @@ Bitmap Offscreen::Capture() {
     return picture;
 }
 
+void Offscreen::UseEarlyPages() { renderer->UseEarlyPages(); }
+
+void Offscreen::PreloadPages() { renderer->PreloadPages(); }
+
 std::size_t Offscreen::TextureBytes() const { return renderer->TextureBytes(); }
 
 Bitmap CaptureScreen() { return Service<Offscreen>().Capture(); }

@@ -17,6 +17,9 @@ public:
     /// Draws the scene as it stands, and waits until the device has finished.
     void Render();
     Bitmap Capture();
+    /// As the window does before and after the first picture.
+    void UseEarlyPages();
+    void PreloadPages();
     /// What the device holds of the textures drawn lately.
     std::size_t TextureBytes() const;
 

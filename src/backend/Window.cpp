@@ -107,8 +107,12 @@ bool Window::IsShown() const {
 
 void Window::Draw() {
     if (!IsShown()) return;
+    // The first picture waits only for the title's small page; the others follow once it is on screen and takes taps.
+    const bool first = !std::exchange(drawnOnce, true);
+    if (first) renderer->UseEarlyPages();
     renderer->Render(0);
     SDL_GL_SwapWindow(context.Handle());
+    if (first) renderer->PreloadPages();
 }
 
 void Window::Handle(const SDL_Event& event) {

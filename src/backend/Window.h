@@ -55,4 +55,5 @@ private:
     std::vector<std::optional<std::int64_t>> fingers;
     Vec2 mouse{0};
     bool inBackground = false;
+    bool drawnOnce = false;
 };

@@ -92,4 +92,20 @@ Rich: !JokerDefinition {Id: 9111, ScoringModification: !PerCardThatMeetsCriteria
     EXPECT_EQ(mirror->TotalScore(), 0);
 }
 
+// Each selected spell floats its own Use and Sell, so two would lie on top of each other.
+TEST_F(CardRowTest, OneSpellIsSelectedAtATimeAndATapOnNothingPutsTheOwnCardsDown) {
+    Start("Tonic: !HealthPotionDefinition {Id: 9150, HealAmount: 5}");
+    const Ref<Card> joker = Give("TestJoker");
+    const Ref<Card> first = Give("Tonic");
+    const Ref<Card> second = Give("Tonic");
+    StepSeconds(2);
+    for (const Ref<Card>& card : {joker, first, second}) card->Movement->Select();
+    EXPECT_FALSE(first->Movement->selected);
+    EXPECT_TRUE(second->Movement->selected);
+    EXPECT_TRUE(joker->Movement->selected);
+
+    Tap(Scene::FindByPath("Stage/EmptySpace"));
+    for (const Ref<Card>& card : {joker, first, second}) EXPECT_FALSE(card->Movement->selected);
+}
+
 } // namespace

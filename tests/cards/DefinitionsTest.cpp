@@ -54,7 +54,7 @@ Nothing: !CustomEffectSpell {Id: 9112, oldName: Idle})");
     tooltip.SetDefinition(Named<CardDefinition>("Echo"));
     Give("Nothing")->Movement->UsePressed();
     Step();
-    EXPECT_EQ(tooltip.DescriptionText->Text(), "Again.\n[Idle]");
+    EXPECT_EQ(tooltip.DescriptionText->Text(), "Again.\n<color=gold>Idle</color>");
     EXPECT_TRUE(tooltip.GetComponentsInChildren<TooltipTag>(true).empty());
 
     tooltip.SetCard(card);

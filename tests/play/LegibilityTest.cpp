@@ -1,3 +1,5 @@
+#include <cmath>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -6,12 +8,16 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Format.h"
 #include "engine/core/Services.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelTransition.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/ScrollView.h"
@@ -22,6 +28,10 @@ namespace {
 // A little under 120 and 30, for what is caught in the middle of a sway.
 constexpr float SmallestTouch = 119;
 constexpr float SmallestText = 29.5f;
+// The least contrast of text with what lies behind it, and of large bold figures.
+constexpr double LeastContrast = 4.5;
+constexpr double LeastContrastOfFigures = 3;
+constexpr float SmallestFigure = 44;
 
 using Complaints = std::set<std::string>;
 
@@ -62,7 +72,16 @@ const Transform* ScreenOf(const Component& component) {
 
 void CheckControls(Complaints& complaints) {
     std::vector<Ref<Control>> controls = Scene::FindAll<Control>();
-    std::erase_if(controls, [](const Ref<Control>& control) { return !control->IsUsable() || IsFadedOut(*control); });
+    // One that cannot be used now is still tapped, to learn why, so it is measured too.
+    std::erase_if(controls,
+                  [](const Ref<Control>& control) { return !control->IsActiveAndEnabled() || IsFadedOut(*control); });
+    for (const Ref<Control>& control : controls) {
+        const Vec2 size = control->GetComponent<Graphic>()->TouchRect().Size() * UnitsPerOwnUnit(*control);
+        if (std::min(size.x, size.y) < SmallestTouch)
+            complaints.insert(
+                Format("{0} takes touches over {1:0} x {2:0}", control->GetEntity()->Path(), size.x, size.y));
+    }
+    std::erase_if(controls, [](const Ref<Control>& control) { return !control->IsUsable(); });
 
     // A screen may be covered as a whole, by one in front of it, but not in part.
     std::set<const Transform*> screensInFront;
@@ -71,9 +90,6 @@ void CheckControls(Complaints& complaints) {
 
     for (const Ref<Control>& control : controls) {
         const std::string path = control->GetEntity()->Path();
-        const Vec2 size = control->GetComponent<Graphic>()->TouchRect().Size() * UnitsPerOwnUnit(*control);
-        if (std::min(size.x, size.y) < SmallestTouch)
-            complaints.insert(Format("{0} takes touches over {1:0} x {2:0}", path, size.x, size.y));
         if (!IsOnScreen(*control)) complaints.insert(path + " is off the screen");
         else if (!screensInFront.contains(ScreenOf(*control)) || control->GetComponentInParent<ScrollView>()) continue;
         else if (!PointerDriver::CanTouch(control->GetEntity())) complaints.insert(path + " is covered");
@@ -81,9 +97,107 @@ void CheckControls(Complaints& complaints) {
     }
 }
 
+double Linear(float channel) {
+    return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Color color) { return 0.2126 * Linear(color.r) + 0.7152 * Linear(color.g) + 0.0722 * Linear(color.b); }
+
+double Contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+Color Over(Color top, Color bottom) {
+    const float a = std::clamp(top.a, 0.0f, 1.0f);
+    return {top.r * a + bottom.r * (1 - a), top.g * a + bottom.g * (1 - a), top.b * a + bottom.b * (1 - a), 1};
+}
+
+/// What drawing multiplies a graphic's colour by: the tint of a disabled control above it, and the groups' opacity.
+Color DrawTint(const Component& component) {
+    Color tint = Color::White();
+    bool tinted = false;
+    for (Ref<Transform> at = component.GetTransform(); at; at = at->Parent()) {
+        if (const Ref<Control> control = at->GetComponent<Control>(); control && !tinted && !control->IsUsable()) {
+            tint = control->DisabledTint;
+            tinted = true;
+        }
+        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>()) tint.a *= group->Alpha;
+    }
+    return tint;
+}
+
+/// The average of the middle of a sprite, where a panel's fill is and a label sits.
+Color MiddleOf(const Sprite& sprite) {
+    static std::map<const Sprite*, Color> known;
+    if (const auto found = known.find(&sprite); found != known.end()) return found->second;
+    if (!sprite.Page || !sprite.Page->IsReadable()) return known[&sprite] = Color::White();
+
+    const PixelRect whole = sprite.TextureRect();
+    const Bitmap pixels =
+        sprite.Page->Read({whole.X + whole.Width / 4, whole.Y + whole.Height / 4, whole.Width / 2, whole.Height / 2});
+    Color sum = Color::Clear();
+    for (int y = 0; y < pixels.Height; ++y)
+        for (int x = 0; x < pixels.Width; ++x) sum = sum + pixels.At(x, y);
+    if (sum.a <= 0) return known[&sprite] = Color::Clear();
+    // Premultiplied, so the colour is the sum over the opacity.
+    const float count = static_cast<float>(std::max(1, pixels.Width * pixels.Height));
+    return known[&sprite] = Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count};
+}
+
+std::optional<Color> Backing(const Transform& at, Vec2 point) {
+    const Ref<Image> image = at.GetComponent<Image>();
+    if (!image || !image->IsActiveAndEnabled() || !at.GetEntity()->GetRectTransform()->WorldBounds().Contains(point))
+        return {};
+    const Color color =
+        image->GetColor() * (image->GetSprite() ? MiddleOf(*image->GetSprite()) : Color::White()) * DrawTint(*image);
+    return color.a > 0.02f ? std::optional(color) : std::nullopt;
+}
+
+/// What the middle of a label is drawn over: the images before it among its ancestors and their children, down to
+/// the first that hides all behind it, on the darkness of the room.
+Color Behind(const Label& label) {
+    const Vec2 point = label.GetEntity()->GetRectTransform()->WorldBounds().Center();
+    std::vector<Color> layers;
+    for (Ref<Transform> at = label.GetTransform(); at->Parent() && (layers.empty() || layers.back().a < 0.99f);
+         at = at->Parent()) {
+        const Ref<Transform> parent = at->Parent();
+        for (int i = at->SiblingIndex() - 1; i >= 0 && (layers.empty() || layers.back().a < 0.99f); --i)
+            if (const auto backing = Backing(*parent->GetChild(i), point);
+                backing && parent->GetChild(i)->GetEntity()->ActiveInHierarchy())
+                layers.push_back(*backing);
+        if (const auto backing = Backing(*parent, point)) layers.push_back(*backing);
+    }
+    Color behind = Color::FromHex("#120f1c").value();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) behind = Over(*layer, behind);
+    return behind;
+}
+
+/// An outline carries the text on whatever it is drawn over.
+double ContrastOf(const Label& label) {
+    const TextStyle& style = label.Style();
+    const Color text = label.GetColor() * DrawTint(label);
+    if (style.Outline > 0.02f) return Contrast(text, style.OutlineColor);
+    const Color behind = Behind(label);
+    return Contrast(Over(text, behind), behind);
+}
+
+bool IsFigure(const Label& label, float size) {
+    const std::string& font = label.Style().Font;
+    return size >= SmallestFigure &&
+           (font.find("Black") != std::string::npos || font.find("Bold") != std::string::npos);
+}
+
+/// A button that cannot be pressed may fade its caption, as long as nothing else there needs reading.
+bool IsDisabledCaption(const Label& label) {
+    const Ref<Control> control = label.GetComponentInParent<Control>();
+    return control && control.Is<Button>() && !control->IsUsable();
+}
+
 void CheckLabels(Complaints& complaints) {
     for (const Ref<Label>& label : Scene::FindAll<Label>()) {
-        if (!label->IsActiveAndEnabled() || label->Text().empty() || IsFadedOut(*label)) continue;
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || IsFadedOut(*label) || label->GetColor().a < 0.5f)
+            continue;
         // One that is still growing into place is judged when it has arrived.
         const Ref<PanelTransition> entrance = label->GetComponentInParent<PanelTransition>();
         if (entrance && entrance->IsMoving()) continue;
@@ -92,6 +206,9 @@ void CheckLabels(Complaints& complaints) {
         const float size = label->EffectiveSize() * UnitsPerOwnUnit(*label);
         if (size < SmallestText) complaints.insert(Format("{0} is {1:0} high: {2}", path, size, label->Text()));
         if (label->Overflows()) complaints.insert(Format("{0} overflows: {1}", path, label->Text()));
+        const double least = IsFigure(*label, size) ? LeastContrastOfFigures : LeastContrast;
+        if (const double contrast = ContrastOf(*label); contrast < least && !IsDisabledCaption(*label))
+            complaints.insert(Format("{0} has a contrast of {1:0.0}: {2}", path, contrast, label->Text()));
     }
 }
 
@@ -108,8 +225,11 @@ TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
     };
     EXPECT_EQ(PlayRun(Content::BesideExecutable(), settings).Fault, "");
     EXPECT_EQ(Join("\n", complaints), "");
-    EXPECT_THAT(seen, testing::IsSupersetOf(
-                          {"title", "settings", "collection", "blinds", "match", "rewards", "shop", "deck-viewer"}));
+    std::set<std::string> wanted{"title",      "settings", "collection", "blinds",     "match",
+                                 "consumable", "rewards",  "shop",       "deck-viewer"};
+    // The dungeon offers no gambits.
+    if (!GetParam().Dungeon) wanted.insert("blinds-with-gambit");
+    EXPECT_THAT(seen, testing::IsSupersetOf(wanted));
 }
 
 INSTANTIATE_TEST_SUITE_P(

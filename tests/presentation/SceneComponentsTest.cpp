@@ -120,11 +120,12 @@ TEST_F(SceneComponentsTest, AChosenToggleLocksAndLightsTheTrailBeforeIt) {
 }
 
 TEST_F(SceneComponentsTest, DragsAreForwardedAndFollowersFollow) {
+    // The row takes drags for itself, as a press and hold does, and would keep them from the list.
     Show(R"(
       List:
         Rect: {Size: [400, 400]}
         ScrollView: {Content: Page}
-        Children: {Page: {Rect: {Anchor: top, Size: [400, 2000]}, Children: {Row: {Template: Hit, Rect: {Anchor: top, Position: [0, -200]}, ForwardScrollToParent: {}}}}}
+        Children: {Page: {Rect: {Anchor: top, Size: [400, 2000]}, Children: {Row: {Template: Hit, Rect: {Anchor: top, Position: [0, -200]}, TapAndHoldDetector: {}, ForwardScrollToParent: {}}}}}
       Goal: {Template: Hit, Rect: {Position: [0, 400], Scale: 2}}
       Trail: {Rect: {}, FollowCursorUI: {offset: [1, 0]}}
       Shadow: {Rect: {}, FollowTransform: {target: Goal, offset: [0, -1], alsoScale: true}}

@@ -65,6 +65,16 @@ TEST_F(MatchFeedbackTest, ANumberCountsInWholeStepsWithARisingTick) {
     EXPECT_THAT(shown, ElementsAre("10", "11", "12", "12.5"));
     EXPECT_THAT(pitches, ElementsAre(testing::FloatNear(0.6f, 0.03f), testing::FloatNear(0.8f, 0.03f)));
 
+    // A half that rounds to the even neighbour does not flash a number past the end.
+    label->SetText("3");
+    const RoutineHandle half = match->StartRoutine(AnimateTextNumberChange(label, {.start = 3, .end = 3.5}));
+    shown.clear();
+    ASSERT_TRUE(StepUntil([&] {
+        if (shown.empty() || shown.back() != label->Text()) shown.push_back(label->Text());
+        return !half.IsRunning();
+    }));
+    EXPECT_THAT(shown, ElementsAre("3", "3.5"));
+
     EXPECT_FALSE(match->StartRoutine(AnimateTextNumberChange(label, {.start = 1.234e15, .end = 1.234e15})).IsRunning());
     EXPECT_EQ(label->Text(), "1.234E+15");
 }

@@ -3,6 +3,7 @@
 #include "cards/definitions/GambitDefinition.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
+#include "presentation/widgets/WarningScreen.h"
 #include "screens/blinds/GambitDisplay.h"
 #include "screens/blinds/MatchOptionEntry.h"
 #include "support/game/RulesTest.h"
@@ -49,6 +50,17 @@ TEST_F(BlindSelectionTest, AGambitIsTakenOnlyWhenItIsAffordableAndSwitchedOn) {
     ShowBlinds();
     EXPECT_FALSE(IsShown("BigBlind/Gambit"));
     EXPECT_FALSE(CanTap("SmallBlind/Gambit"));
+    // Out of reach, a tap says what is missing.
+    finger.Press(PointerDriver::CenterOf(Scene::FindByPath("SmallBlind/Gambit")));
+    finger.Release();
+    Step(3);
+    const auto said = [](std::string_view text) {
+        return std::ranges::any_of(Scene::FindAll<Label>(), [&](const Ref<Label>& label) {
+            return label->IsActiveAndEnabled() && label->GetComponentInParent<WarningScreen>() && label->Text() == text;
+        });
+    };
+    EXPECT_TRUE(said("You need $1 more."));
+    EXPECT_FALSE(At<MatchOptionEntry>("SmallBlind")->TakesGambit());
 
     game->SetMoney(5);
     Step();

@@ -84,6 +84,24 @@ TEST_F(PackOpeningTest, TwoPicksCanBeTakenOneByOneButNeverAThird) {
     EXPECT_FALSE(packs->IsShown());
 }
 
+// Once the picks are made, the other cards can still be read: held, or tapped and refused.
+TEST_F(PackOpeningTest, AnyCardCanBeReadWhenThePicksAreFull) {
+    OpenShop();
+    const CardList dealt = Open("PickTwo");
+    Tap(dealt[0]->GetEntity());
+    Tap(dealt[1]->GetEntity());
+    for (const bool hold : {true, false}) {
+        finger.Press(PointerDriver::FindTouchPoint(dealt[2]->GetEntity()).value());
+        StepSeconds(hold ? 0.5 : 0.05);
+        if (!hold) finger.Release();
+        Step(2);
+        EXPECT_TRUE(Scene::FindByPath("OfferTooltip")->ActiveInHierarchy()) << hold;
+        EXPECT_EQ(TextAt("OfferTooltip/Name"), dealt[2]->Name()) << hold;
+        if (hold) finger.Release();
+        EXPECT_THAT(packs->cardHolder->GetSelectedCards(), ElementsAre(dealt[0], dealt[1]));
+    }
+}
+
 TEST_F(PackOpeningTest, AWaitingPackHasLeftTheShopAndSurvivesAReroll) {
     OpenShop();
     shop->BuyCard(Offer("PickOne", shop->boosterPacksHolder));

@@ -104,11 +104,14 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     OpenShop();
     const CardList owned{Give("JokerA"), Give("JokerB"), Give("JokerC"), Give("KeptTonic")};
     Modify(owned[2], "Bound");
-    for (const Ref<Card>& card : owned) card->Movement->Select();
-    shop->RefreshUI();
-    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "6 Sell");
-
+    Tap(owned[1]->GetEntity());
+    Step(2);
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "4 Sell");
     Tap("ShopScreen/Details/Sell");
+
+    Tap(owned[2]->GetEntity());
+    Step(2);
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
     shop->SellCard(owned[0]);
     shop->SellCard(owned[2]);
     StepSeconds(3);
@@ -116,6 +119,39 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerC"));
     EXPECT_EQ(game->ConsumableCardHolder->Count(), 1);
     EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersSold), 2);
+}
+
+// The panel beside the shelves explains one card, and Buy and Sell act on none other, whatever the finger did.
+TEST_F(ShopTest, ThePanelAndItsButtonsMeanTheSameCard) {
+    OpenShop();
+    const Ref<Card> first = Give("JokerA");
+    const Ref<Card> second = Give("JokerB");
+    const Ref<Card> offer = Offer("JokerC");
+    Tap(first->GetEntity());
+    Drag(second->GetEntity(), PointerDriver::CenterOf(first->GetEntity()) - Vec2(60, 0));
+    Step(2);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), first->Name());
+    Tap("ShopScreen/Details/Sell");
+    StepSeconds(3);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB"));
+
+    // Choosing an offer puts the player's own card down, and reading another card leaves the buttons idle.
+    Tap(second->GetEntity());
+    Tap(offer->GetEntity());
+    Step(2);
+    EXPECT_FALSE(second->Movement->selected);
+    EXPECT_TRUE(CanTap("ShopScreen/Details/Buy"));
+    finger.Press(PointerDriver::FindTouchPoint(second->GetEntity()).value());
+    StepSeconds(0.5);
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), second->Name());
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
+    finger.Release();
+    Step(2);
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), offer->Name());
+    Tap("ShopScreen/Details/Buy");
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerC"));
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

@@ -200,6 +200,7 @@ void Player::AtBlinds() {
     const Ref<Entity> start = Device::Wired(entry, "StartButton");
     device.Await([&] { return PointerDriver::CanTouch(start); }, "the choice of a blind");
     Show("blinds");
+    if (match.gambit) Show("blinds-with-gambit");
 
     const double lead =
         Appraise().DamagePerTurn() / match.blind->CalculateRequiredScore(run.CurrentAnte().RequiredScore);

@@ -47,6 +47,7 @@ void HorizontalCardHolder::Describe(Schema<HorizontalCardHolder>& type) {
     type.Field("maxCardsBase", &Row::maxCardsBase);
     type.Field("cardSlotModifier", &Row::cardSlotModifier);
     type.Field("DrawSelectedOnTop", &Row::DrawSelectedOnTop);
+    type.Field("OnlyOneSelected", &Row::OnlyOneSelected);
     type.Field("showTooltipWhileSelected", &Row::showTooltipWhileSelected);
     type.Field("countVFX", &Row::countVFX);
     type.Operation("SortSuit", &Row::SortSuit);
@@ -257,6 +258,9 @@ void HorizontalCardHolder::CardSelected(const Ref<CardMovement>& cardMovement, b
     rearranged = true;
     // The card may have gained an edition since it came into the row.
     if (isSelected && CanSellCardsWithin) ShowSellPrice(cardMovement->GetCard());
+    if (isSelected && OnlyOneSelected)
+        for (const Ref<Card>& card : GetSelectedCards())
+            if (card->Movement != cardMovement) card->Movement->Deselect();
     // Tooltips that stay open would cover each other, so only the latest does.
     if (isSelected && showTooltipWhileSelected)
         for (const Ref<Card>& card : GetSelectedCards())

@@ -37,6 +37,8 @@ public:
     bool CardsWithinAreInteractable = false;
     bool DeselectOnRightMouse = true;
     bool DrawSelectedOnTop = false;
+    /// Selecting a card deselects the others, for a row whose selected cards float buttons of their own.
+    bool OnlyOneSelected = false;
     /// Dragged cards go to the nearest slot and not by x alone, as a grid needs.
     bool advancedSlotPlacement = false;
     /// A pile: cards that have arrived are no longer drawn or animated.

@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 
 #include "engine/Application.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -120,8 +121,10 @@ void SkeletonAnimation::Advance(float seconds) {
     if (!entry) return;
     const float duration = entry->Clip->Duration;
     const float lapsBefore = std::floor(entry->Time / duration);
-    entry->Time += seconds;
+    const float before = std::exchange(entry->Time, entry->Time + seconds);
     if (entry->Time >= BlendSeconds) fadingOut = nullptr;
+    if (!entry->Clip->Events.empty()) RaiseEvents(*entry, before, entry->Time);
+    if (current != entry) return;
 
     if (std::floor(entry->Time / duration) > lapsBefore && (entry->Loop || !entry->Ended)) {
         entry->Ended = true;
@@ -130,6 +133,41 @@ void SkeletonAnimation::Advance(float seconds) {
     }
     if (current == entry && entry->Next && entry->Ended && entry->Time >= duration + entry->Next->Delay)
         SwitchTo(entry->Next);
+}
+
+void SkeletonAnimation::RaiseEvents(const TrackEntry& entry, float from, float to) {
+    const float duration = entry.Clip->Duration;
+    for (const SkeletonEvent& event : entry.Clip->Events) {
+        const float at = event.At * duration;
+        if (!entry.Loop) {
+            // The end of a clip that plays once is passed on the frame that reaches it, even exactly: the next clip
+            // may take over on that same frame.
+            if (from < duration && at >= from && (at < to || to >= duration)) Raise(event);
+            continue;
+        }
+        // The first lap whose moment is not yet past.
+        for (float moment = at + std::ceil((from - at) / duration) * duration; moment < to; moment += duration)
+            if (moment >= from) Raise(event);
+    }
+}
+
+void SkeletonAnimation::Raise(const SkeletonEvent& event) {
+    // A copy, since a receiver may add or remove components.
+    const std::vector<Pinned<Component>> components = GetEntity()->Components();
+    for (const Pinned<Component>& component : components) {
+        const AnyValue receiver = AnyValue::Of(component.Get());
+        if (!receiver) continue;
+        for (const OperationInfo& operation : receiver.type->operations) {
+            if (operation.name != event.Call) continue;
+            const TypeInfo* parameter = operation.parameter ? &operation.parameter() : nullptr;
+            if (parameter && parameter != &TypeOf<Ref<AudioClip>>()) continue;
+            Guarded(component.Get(), [&] {
+                operation.invoke(static_cast<std::byte*>(receiver.data) + operation.offset,
+                                 const_cast<Ref<AudioClip>*>(&event.Sound));
+            });
+            break;
+        }
+    }
 }
 
 const Mesh& SkeletonAnimation::CurrentMesh() {

@@ -32,7 +32,8 @@ struct TrackEntry {
 };
 
 /// Plays a rig's animations on one track, and draws it: in the world at 100 units to the world unit.
-/// The pose is only worked out when somebody looks.
+/// The pose is only worked out when somebody looks. The events of the animation that plays go to the components of its
+/// entity; where none has the operation that an event calls, as on a rig shown in a menu, nothing happens.
 class SkeletonAnimation : public Renderer {
 public:
     Ref<SkeletonData> Data;
@@ -66,6 +67,9 @@ protected:
 private:
     std::shared_ptr<TrackEntry> MakeEntry(std::string_view name, bool loop) const;
     void SwitchTo(std::shared_ptr<TrackEntry> entry);
+    /// Those that fall from `from` up to but not including `to`, in seconds of the entry.
+    void RaiseEvents(const TrackEntry& entry, float from, float to);
+    void Raise(const SkeletonEvent& event);
 
     std::vector<std::string> startingSkins;
     AnimationReference startingAnimation;

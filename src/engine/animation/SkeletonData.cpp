@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonData.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Format.h"
 
 bool SkeletonChannel::ReadContent(const DataNode& node, ContentReader& reader) {
@@ -34,13 +35,22 @@ void BoneTimeline::Describe(Schema<BoneTimeline>& type) {
     type.Field("Alpha", &BoneTimeline::Alpha);
 }
 
+void SkeletonEvent::Describe(Schema<SkeletonEvent>& type) {
+    type.Field("At", &SkeletonEvent::At);
+    type.Field("Call", &SkeletonEvent::Call).Required();
+    type.Field("Sound", &SkeletonEvent::Sound);
+}
+
 void SkeletonClip::Describe(Schema<SkeletonClip>& type) {
     type.Field("Duration", &SkeletonClip::Duration);
     type.Field("Bones", &SkeletonClip::Bones);
+    type.Field("Events", &SkeletonClip::Events);
 }
 
 void SkeletonClip::Validate(ContentProblems& problems) const {
     if (!(Duration > 0)) problems.Report("an animation's Duration must be above 0");
+    for (const SkeletonEvent& event : Events)
+        if (!(event.At >= 0 && event.At <= 1)) problems.Report("an event's At must be from 0 to 1");
 }
 
 void SkeletonMoves::Describe(Schema<SkeletonMoves>& type) { type.Field("Animations", &SkeletonMoves::Animations); }

@@ -5,6 +5,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/serialization/SerializableDictionary.h"
 
+class AudioClip;
+
 /// One value's course through an animation, over fractions of its duration. Content writes evenly spaced values,
 /// `[0, 10, 0]`, or pairs, `[[0, 0], [0.2, 10], [1, 0]]`; either way it eases in and out of each turning point.
 struct SkeletonChannel {
@@ -23,9 +25,21 @@ struct BoneTimeline {
     static void Describe(Schema<BoneTimeline>& type);
 };
 
+/// A moment of an animation at which the rig's entity is told of it: `{At: 0.3, Call: PlaySound, Sound: Footfall}`
+/// calls the operation `PlaySound` of whichever component on that entity has one, with the sound if it takes one.
+struct SkeletonEvent {
+    float At = 0; ///< A fraction of the duration, as in a channel.
+    std::string Call;
+    Ref<AudioClip> Sound;
+
+    static void Describe(Schema<SkeletonEvent>& type);
+};
+
 struct SkeletonClip {
     float Duration = 1;
     SerializableDictionary<std::string, BoneTimeline> Bones;
+    /// Raised once as the clip passes them, and once a lap when it loops.
+    std::vector<SkeletonEvent> Events;
 
     static void Describe(Schema<SkeletonClip>& type);
     void Validate(ContentProblems& problems) const;

@@ -6,6 +6,20 @@ void Sprite::Describe(Schema<Sprite>& type) {
     type.Field("Size", &Sprite::Size);
     type.Field("Pivot", &Sprite::Pivot);
     type.Field("Border", &Sprite::Border);
+    type.Field("EarlyPage", &Sprite::EarlyPage);
+    type.Field("EarlyRegion", &Sprite::EarlyRegion);
+}
+
+void Sprite::StartOnEarlyPage() {
+    if (!EarlyPage || ownPage) return;
+    ownPage = std::exchange(Page, EarlyPage);
+    ownRegion = std::exchange(Region, EarlyRegion);
+}
+
+void Sprite::ReturnTo(const Texture& page) {
+    if (!ownPage || ownPage.Get() != &page) return;
+    Page = std::exchange(ownPage, {});
+    Region = ownRegion;
 }
 
 PixelRect Sprite::TextureRect() const { return {ToInt(Region.x), ToInt(Region.y), ToInt(Region.z), ToInt(Region.w)}; }

@@ -21,6 +21,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int Channels() const { return channels; }
+    /// The file of a page, within a content folder; empty for a picture made at run time.
+    const std::string& File() const { return file; }
     /// Whether `CopyOf` can take from it.
     bool IsReadable() const { return !file.empty(); }
     /// Pages are padded so that they can be drawn far smaller than they are.

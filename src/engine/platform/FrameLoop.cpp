@@ -13,9 +13,14 @@ void FrameLoop::Run(Application& app) {
 void FrameLoop::Turn(Application& app) {
     if (!device.IsShown()) return StayAway(app);
 
-    const Clock::duration period = FramePeriod();
+    const int hertz = RefreshRate();
+    const Clock::duration period = PeriodOf(hertz);
     if (!started) nextFrame = device.Now();
-    if (device.Now() < nextFrame) device.SleepUntil(nextFrame);
+    // The rate comes in whole hertz, and the display may refresh up to one hertz faster than that. A swap that waits
+    // for it hands back the frame a little before the beat, and sleeping out that little would miss the display's next
+    // refresh: such a frame begins at once, and the beat moves to it. Frames begin no more often than one hertz over.
+    if (device.Now() < nextFrame - (period - PeriodOf(hertz + 1))) device.SleepUntil(nextFrame);
+    else nextFrame = std::min(nextFrame, device.Now());
     device.HandleEvents();
 
     const Clock::time_point now = device.Now();
@@ -37,7 +42,11 @@ void FrameLoop::StayAway(const Application& app) {
     started = false;
 }
 
-FrameLoop::Clock::duration FrameLoop::FramePeriod() const {
-    const int hertz = device.RefreshRate() > 0 ? device.RefreshRate() : AssumedRefreshRate;
+int FrameLoop::RefreshRate() const {
+    const int reported = device.RefreshRate();
+    return reported > 0 ? reported : AssumedRefreshRate;
+}
+
+FrameLoop::Clock::duration FrameLoop::PeriodOf(int hertz) {
     return std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / hertz));
 }

@@ -43,7 +43,8 @@ public:
 
 private:
     void StayAway(const Application& app);
-    Clock::duration FramePeriod() const;
+    int RefreshRate() const;
+    static Clock::duration PeriodOf(int hertz);
 
     Device& device;
     Clock::time_point lastFrame{};

@@ -25,6 +25,7 @@ public:
     const std::string& Text() const;
     void SetText(std::string_view value);
 
+    const TextStyle& Style() const { return style; }
     /// The size that the text is drawn at, after shrinking.
     float EffectiveSize() const;
     /// Whether the text sticks out of the rectangle even at its least size.

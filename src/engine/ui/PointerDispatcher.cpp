@@ -77,13 +77,17 @@ void PointerDispatcher::Handle(const PointerInput& input) {
     if (input.What == Kind::Leave) return Remove(pointer);
 
     const bool moved = std::exchange(pointer.position, input.Position) != input.Position;
-    Hover(pointer, TopmostAt(pointer.position));
+    // A turned wheel is the mouse at work where it is, as a press is.
+    if (moved || input.What == Kind::Press || input.What == Kind::Scroll) pointer.lifted = false;
+    Hover(pointer, pointer.lifted ? Ref<Entity>() : TopmostAt(pointer.position));
     nextRefresh = Time::RealNow() + RestingRefreshSeconds;
     if (moved) Drag(pointer);
 
     if (input.What == Kind::Press) Press(pointer, input.Button);
     if (input.What == Kind::Release) Release(pointer, input.Button, true);
     if (input.What == Kind::Release && isFinger) Remove(pointer);
+    // A tap often opens a screen, and what comes up under a mouse that keeps still must not think itself pointed at.
+    else if (input.What == Kind::Release && input.Button == PointerButton::Left) Lift(pointer);
     if (input.What == Kind::Scroll) {
         PointerEvent event = pointer.EventFor(PointerButton::Left);
         event.ScrollDelta = input.ScrollDelta;
@@ -95,7 +99,15 @@ void PointerDispatcher::Handle(const PointerInput& input) {
 void PointerDispatcher::RefreshRestingPointers() {
     if (pointers.empty() || Time::RealNow() < nextRefresh) return;
     nextRefresh = Time::RealNow() + RestingRefreshSeconds;
-    for (auto& [id, pointer] : pointers) Hover(pointer, TopmostAt(pointer.position));
+    for (auto& [id, pointer] : pointers)
+        if (!pointer.lifted) Hover(pointer, TopmostAt(pointer.position));
+}
+
+void PointerDispatcher::Lift(Pointer& pointer) {
+    for (const std::optional<Gesture>& gesture : pointer.gestures)
+        if (gesture) return;
+    pointer.lifted = true;
+    Hover(pointer, {});
 }
 
 void PointerDispatcher::Hover(Pointer& pointer, const Ref<Entity>& hit) {

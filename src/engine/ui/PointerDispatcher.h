@@ -29,6 +29,8 @@ private:
         /// The hit entity and its ancestors, innermost first.
         std::vector<Ref<Entity>> hovered;
         std::array<std::optional<Gesture>, 3> gestures;
+        /// The mouse after a tap, until it moves, presses or scrolls: like a lifted finger, it is over nothing.
+        bool lifted = false;
 
         PointerEvent EventFor(PointerButton button) const;
     };
@@ -39,6 +41,7 @@ private:
     static void Press(Pointer& pointer, PointerButton button);
     static void Drag(Pointer& pointer);
     static void Release(Pointer& pointer, PointerButton button, bool canClick);
+    void Lift(Pointer& pointer);
     void Remove(Pointer& pointer);
 
     std::map<int, Pointer> pointers;

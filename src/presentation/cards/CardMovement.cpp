@@ -166,10 +166,16 @@ bool CardMovement::UsesBigTooltip() const {
            (!Holder() || Holder()->CanSellCardsWithin || cardComponent->CurrentHolder().Is<ShopCardHolder>());
 }
 
-// All cards share the big tooltip, and any of them hides it when the finger leaves.
+// All cards share the big tooltip, and any of them hides it when the finger leaves. Once no finger is on the card
+// that it shows, it goes back to the selected card, which is the one that the shop's buttons act on.
 void CardMovement::ReclaimBigTooltip() {
-    if (KeepsTooltip() && UsesBigTooltip() && !mobileTooltipHandler->bigTooltip->GetEntity()->ActiveSelf())
-        ShowTooltip();
+    if (!KeepsTooltip() || !UsesBigTooltip()) return;
+    const Tooltip& big = *mobileTooltipHandler->bigTooltip;
+    const Ref<Card>& shown = big.ShownCard();
+    const Ref<CardMovement> other = shown ? shown->Movement : nullptr;
+    const bool isHeld =
+        other && (other->isHovering || other->isDragging || other->selected || mobileTooltipHandler->ReadCard == shown);
+    if (!big.GetEntity()->ActiveSelf() || (shown != cardComponent && !isHeld)) ShowTooltip();
 }
 
 void CardMovement::ShowTooltip() {
@@ -199,7 +205,8 @@ void CardMovement::OnPointerExit(PointerEvent&) { Unhover(); }
 void CardMovement::Unhover() {
     if (!isHovering) return;
     SetHovering(false);
-    if (!(selected && KeepsTooltip())) HideTooltip();
+    const bool isRead = mobileTooltipHandler && mobileTooltipHandler->ReadCard == cardComponent;
+    if (!(selected && KeepsTooltip()) && !isRead) HideTooltip();
     PointerExitEvent.Invoke(this);
 }
 
@@ -212,6 +219,7 @@ void CardMovement::SetHovering(bool value) {
 
 void CardMovement::OnPointerDown(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
+    if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = {};
     PointerDownEvent.Invoke(this);
     pointerDownTime = Time::RealNow();
 }

@@ -4,6 +4,7 @@
 #include "presentation/cards/CardMovement.h"
 #include "presentation/cards/CardVisual.h"
 #include "presentation/cards/CurveParameters.h"
+#include "presentation/cards/DeselectOnEmptyTap.h"
 #include "presentation/cards/KeepCanvasScale.h"
 #include "presentation/cards/PlaySoundAnimationEvents.h"
 #include "presentation/cards/ShaderCode.h"
@@ -11,5 +12,5 @@
 
 void RegisterCardPresentation(TypeRegistry& types) {
     types.Add<CardMovement, CardVisual, CurveParameters, ShaderCode, BoosterPackTear>();
-    types.Add<KeepCanvasScale, PlaySoundAnimationEvents, VisualCardsHandler>();
+    types.Add<DeselectOnEmptyTap, KeepCanvasScale, PlaySoundAnimationEvents, VisualCardsHandler>();
 }

@@ -1,5 +1,6 @@
 #include "presentation/widgets/RegisterWidgets.h"
 
+#include "presentation/widgets/RefusedTap.h"
 #include "presentation/widgets/ScreenFader.h"
 #include "presentation/widgets/TemplateSpawner.h"
 #include "presentation/widgets/TextChangeAnimator.h"
@@ -8,6 +9,6 @@
 #include "presentation/widgets/WarningScreen.h"
 
 void RegisterWidgets(TypeRegistry& types) {
-    types.Add<WarningManager, WarningScreen>();
+    types.Add<RefusedTap, WarningManager, WarningScreen>();
     types.Add<UITextSpawner, TemplateSpawner, TemplateTextDisplay, ScreenFader, TextChangeAnimator>();
 }

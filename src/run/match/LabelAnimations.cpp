@@ -16,7 +16,10 @@ Routine AnimateTextNumberChange(Ref<Label> label, NumberAnimation animation) {
     for (double elapsed = 0; animation.start != animation.end && elapsed < animation.duration;) {
         elapsed += Time::Delta();
         const double t = Clamp(elapsed / animation.duration, 0.0, 1.0);
-        std::string text = animation.TextOf(std::nearbyint(std::lerp(animation.start, animation.end, t)));
+        // Whole steps, but none beyond the end: 3 to 3.5 would otherwise show 4 for a frame.
+        const auto [low, high] = std::minmax(animation.start, animation.end);
+        std::string text =
+            animation.TextOf(Clamp(std::nearbyint(std::lerp(animation.start, animation.end, t)), low, high));
         if (animation.tick && text != label->Text()) animation.tick(static_cast<float>(0.5 + 0.5 * t));
         label->SetText(std::move(text));
         co_await NextFrame();

@@ -6,6 +6,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/widgets/RefusedTap.h"
+#include "presentation/widgets/WarningManager.h"
 #include "run/GameManager.h"
 #include "screens/blinds/GambitDisplay.h"
 #include "screens/blinds/MatchSelectMenu.h"
@@ -45,6 +47,8 @@ void MatchOptionEntry::Describe(Schema<MatchOptionEntry>& type) {
     type.Field("RerollCostText", &MatchOptionEntry::RerollCostText);
     type.Field("GambitDisplay", &MatchOptionEntry::GambitDisplay).Required();
     type.Field("ActivateGambitToggle", &MatchOptionEntry::ActivateGambitToggle).Required();
+    type.Field("warningManager", &MatchOptionEntry::warningManager);
+    type.Field("notEnoughMoneyText", &MatchOptionEntry::notEnoughMoneyText);
     type.Field("GambitActiveObject", &MatchOptionEntry::GambitActiveObject).Required();
     type.Field("AbilityDisplay", &MatchOptionEntry::AbilityDisplay).Required();
     type.Field("gambitSummary", &MatchOptionEntry::gambitSummary).Required();
@@ -142,8 +146,20 @@ int MatchOptionEntry::RerollCost() const {
     return menu->GameManager->BossBlindRerollCost + menu->GameManager->BossBlindRerollCostPerReroll * rerollCount;
 }
 
+void MatchOptionEntry::OnCreated() {
+    if (const Ref<RefusedTap> refusal = ActivateGambitToggle->GetComponent<RefusedTap>())
+        refusal->OnRefused.Add(this, &MatchOptionEntry::ExplainGambitRefusal);
+}
+
 void MatchOptionEntry::Tick() {
     if (menu) RefreshPrices();
+}
+
+// A gambit that is not to be had says what is missing, as the shop does.
+void MatchOptionEntry::ExplainGambitRefusal() {
+    if (!menu || !match || !match->gambit || !warningManager || !warningManager->IsActiveAndEnabled()) return;
+    const int missing = SaturatingSubtract(match->gambit->cost, menu->GameManager->EffectiveMoney());
+    if (missing > 0) warningManager->Message(notEnoughMoneyText.Text(missing));
 }
 
 void MatchOptionEntry::RefreshPrices() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/localization/LocalizedString.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/DesignerEvent.h"
 
@@ -15,6 +16,7 @@ class Label;
 class MatchSelectMenu;
 class ShowBlindUIVisual;
 class Toggle;
+class WarningManager;
 class Tooltip;
 struct MatchSettings;
 
@@ -45,9 +47,11 @@ public:
     int RerollCost() const;
 
 private:
+    void OnCreated() override;
     void Tick() override;
 
     void ShowSkipAbility();
+    void ExplainGambitRefusal();
     void RefreshPrices();
     bool CanAfford(int price) const;
 
@@ -69,6 +73,8 @@ private:
     // These stay in view, so that both offers can be read without a touch.
     Ref<Tooltip> gambitSummary;
     Ref<Tooltip> skipSummary;
+    Ref<WarningManager> warningManager;
+    LocalizedString notEnoughMoneyText;
 
     DesignerEvent<> OnBlindActive;
     DesignerEvent<> OnBlindDefeated;

@@ -1,5 +1,7 @@
 #include "screens/packs/BoosterPackUI.h"
 
+#include "screens/tooltips/MobileTooltipHandler.h"
+
 #include "cards/BoosterPack.h"
 #include "cards/definitions/BoosterPackDefinition.h"
 #include "cards/definitions/EnhancementSettings.h"
@@ -11,6 +13,7 @@
 #include "presentation/cards/CardMovement.h"
 #include "run/GameManager.h"
 #include "screens/shop/ShopUI.h"
+#include "screens/tooltips/MobileTooltipHandler.h"
 #include "screens/tooltips/Tooltip.h"
 #include "utilities/Extensions.h"
 #include "utilities/UIUtils.h"
@@ -101,7 +104,13 @@ void BoosterPackUI::OnCardSelected(Ref<Card> card, bool isSelected) {
     if (!isSelected || !IsShown()) return;
     const CardList selected = cardHolder->GetSelectedCards();
     if (std::ssize(selected) <= PicksLeft()) return;
-    if (PicksLeft() > 1) return card->Movement->Deselect();
+    if (PicksLeft() > 1) {
+        // Refused, but still read: the player may be weighing it against the cards already picked.
+        card->Movement->Deselect();
+        card->Movement->ShowTooltip();
+        if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = card;
+        return;
+    }
     for (const Ref<Card>& other : selected)
         if (other != card) other->Movement->Deselect();
 }

@@ -67,6 +67,11 @@ void DeckSelectEntry::OnDifficultySelected(const Ref<DifficultyDefinition>& diff
     show(consumableCount, &DifficultyDefinition::consumabledDisplayed, deck->ConsumableCount);
 }
 
+void DeckSelectEntry::ShowRunSoFar(int runHealth, int runCards) {
+    UIUtils::TrySetText(health, runHealth);
+    UIUtils::TrySetText(cardCount, runCards);
+}
+
 void DeckSelectEntry::OnToggleValueChanged(bool isOn) {
     if (isOn) OnClick.Invoke(this);
 }

@@ -45,6 +45,7 @@ void SavedGameDisplay::Refresh() {
     UIUtils::TrySetText(Round, SaturatingAdd(run.Round, 1));
     UIUtils::TrySetText(Money, SaturatingAdd(run.Money, run.UnpaidMoney));
     ShowDeck(ObjectLookupTable::GetObject<DeckDefinition>(run.DeckId), run.DifficultyIndex);
+    if (spawnedTemplate) spawnedTemplate->ShowRunSoFar(run.Health, static_cast<int>(run.OwnedDeck.size()));
     UIUtils::TrySetText(StatValueDisplay, run.RunStats.GetStat(RunFloatStats::HighestDamageDealt));
     UIUtils::TrySetText(StatDescriptionDisplay, "Highest Damage");
 }

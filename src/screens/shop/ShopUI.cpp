@@ -12,6 +12,8 @@
 #include "presentation/widgets/WarningManager.h"
 #include "run/GameManager.h"
 #include "screens/packs/BoosterPackUI.h"
+#include "screens/tooltips/MobileTooltipHandler.h"
+#include "screens/tooltips/Tooltip.h"
 #include "utilities/UIUtils.h"
 
 void ShopUI::Describe(Schema<ShopUI>& type) {
@@ -65,15 +67,32 @@ void ShopUI::OnStarted() {
     for (const Ref<ShopCardHolder>& row : AllCardHolders()) row->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
 }
 
-void ShopUI::OnActivated() { gameManager->JokerHolder->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect); }
+void ShopUI::OnActivated() {
+    gameManager->JokerHolder->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
+    if (!Only1CardSelected) return;
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows()) row->OnCardSelected.Add(this, &ShopUI::DeselectOtherCards);
+}
 
 void ShopUI::OnDeactivated() {
-    if (gameManager && gameManager->JokerHolder)
-        gameManager->JokerHolder->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
+    if (!gameManager) return;
+    if (gameManager->JokerHolder) gameManager->JokerHolder->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows())
+        if (row) row->OnCardSelected.Remove(this, &ShopUI::DeselectOtherCards);
 }
 
 void ShopUI::Tick() {
-    if (gameManager->IsInShop() && CurrentMeans() != shownMeans) RefreshUI();
+    if (gameManager->IsInShop() && (CurrentMeans() != shownMeans || PanelCard() != panelCard)) RefreshUI();
+}
+
+std::array<Ref<HorizontalCardHolder>, 2> ShopUI::OwnedRows() const {
+    return {gameManager->JokerHolder, gameManager->ConsumableCardHolder};
+}
+
+// The panel beside the shelves explains one card, and its two buttons may act on that card alone.
+Ref<Card> ShopUI::PanelCard() const {
+    const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find();
+    const Ref<Tooltip> panel = handler ? handler->bigTooltip : nullptr;
+    return panel && panel->GetEntity()->ActiveSelf() ? panel->ShownCard() : nullptr;
 }
 
 void ShopUI::Show(std::function<void()> onClose, bool generateItems) {
@@ -100,18 +119,21 @@ void ShopUI::EnableButtons(bool enable) {
 
 void ShopUI::RefreshUI() {
     shownMeans = CurrentMeans();
+    panelCard = PanelCard();
     for (const Ref<ShopCardHolder>& row : AllCardHolders())
         for (const Ref<Card>& card : *row) {
             UIUtils::TrySetText(card->PriceText, GetBuyCost(card));
             if (card->Movement->BuyButton) card->Movement->BuyButton->SetInteractable(buttonsEnabled && CanBuy(card));
         }
 
-    const Basket basket = CheckCostAndSlots(SelectedOffers(), false);
+    const CardList offers = SelectedOffers();
+    const Basket basket = CheckCostAndSlots(offers, false);
     // With nothing chosen, a price of 0 would read as an offer for nothing.
-    const bool choosing = !SelectedOffers().empty();
+    const bool choosing = !offers.empty();
+    const bool panelShowsOffer = panelCard && std::ranges::find(offers, panelCard) != offers.end();
     UIUtils::TrySetText(totalCostText, choosing ? Format("{0} Buy", basket.TotalCost) : std::string("Buy"));
     UIUtils::TrySetText(refusalText, ExplainRefusal(basket));
-    buyButton->SetInteractable(buttonsEnabled && basket && choosing);
+    buyButton->SetInteractable(buttonsEnabled && basket && choosing && panelShowsOffer);
 
     UIUtils::TrySetText(rerollCost, Format("{0} Reroll", GetRerollCost()));
     rerollButton->SetInteractable(buttonsEnabled && gameManager->EffectiveMoney() >= GetRerollCost());
@@ -122,7 +144,8 @@ void ShopUI::RefreshUI() {
     int proceeds = 0;
     for (const Ref<Card>& joker : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(joker));
     UIUtils::TrySetText(sellCostLabel, toSell.empty() ? std::string("Sell") : Format("{0} Sell", proceeds));
-    sellButton->SetInteractable(buttonsEnabled && !toSell.empty());
+    const bool panelShowsSale = panelCard && std::ranges::find(toSell, panelCard) != toSell.end();
+    sellButton->SetInteractable(buttonsEnabled && !toSell.empty() && panelShowsSale);
 }
 
 ShopUI::Means ShopUI::CurrentMeans() const {
@@ -141,9 +164,14 @@ CardList ShopUI::SelectedOffers() const {
     return selected;
 }
 
+// In the shop the player's own cards count too, since the panel explains one card at a time.
 void ShopUI::DeselectOtherCards(Ref<Card> selectedCard, bool selected) {
     if (!selected) return;
-    for (const Ref<Card>& card : SelectedOffers())
+    CardList others = SelectedOffers();
+    if (gameManager->IsInShop())
+        for (const Ref<HorizontalCardHolder>& row : OwnedRows())
+            for (const Ref<Card>& card : row->GetSelectedCards()) others.push_back(card);
+    for (const Ref<Card>& card : others)
         if (card != selectedCard) card->Movement->Deselect();
 }
 

@@ -16,6 +16,7 @@ class CanvasGroup;
 class CardDefinitionList;
 class EnhancementSettings;
 class GameManager;
+class HorizontalCardHolder;
 class Label;
 class ShopCardHolder;
 class WarningManager;
@@ -106,6 +107,8 @@ private:
     bool IsOnOffer(const Ref<Card>& card) const;
     CardList SelectedJokersToSell() const;
     Means CurrentMeans() const;
+    std::array<Ref<HorizontalCardHolder>, 2> OwnedRows() const;
+    Ref<Card> PanelCard() const;
     void OnBuyPressed();
     void WatchPack(Ref<Card> pack);
     void EnableButtons(bool enable);
@@ -134,6 +137,7 @@ private:
     std::function<void()> OnClose;
     Ref<Card> tearingPack;
     Means shownMeans;
+    Ref<Card> panelCard;
     int rerollCount = 0;
     bool buttonsEnabled = true;
     float costMultiplier = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class Card;
 class ITooltipTag;
 class TagTooltip;
 class Tooltip;
@@ -20,4 +21,7 @@ public:
 
     /// Hides the note for none.
     void ShowTag(const Ref<ITooltipTag>& tag);
+
+    /// A card that a tap asked to read without choosing it: the big tooltip stays on it until the next touch of a card.
+    Ref<Card> ReadCard;
 };

@@ -70,6 +70,7 @@ void Tooltip::SetCard(const Ref<Card>& card) {
     }
     ShowTagNote(noted);
     AddAdditionalSubTooltips(card->CardDefinition());
+    shownCard = card;
 }
 
 void Tooltip::SetDefinition(const Ref<CardDefinition>& definition) {
@@ -97,6 +98,7 @@ void Tooltip::SetText(const std::string& name, const std::string& description) {
     UIUtils::TrySetText(NameText, name);
     UIUtils::TrySetText(DescriptionText, description);
     iDescription = {};
+    shownCard = {};
 }
 
 void Tooltip::SetTag(const Ref<ITooltipTag>& tag) {

@@ -39,6 +39,8 @@ public:
     static void Describe(Schema<Tooltip>& type);
 
     void SetCard(const Ref<Card>& card);
+    /// The card of the last fill, if it was filled from one.
+    const Ref<Card>& ShownCard() const { return shownCard; }
     void SetDefinition(const Ref<CardDefinition>& definition);
     void SetDisplayable(const Ref<IDisplayable>& displayable);
     void SetText(const std::string& name, const std::string& description);
@@ -63,4 +65,5 @@ private:
     Ref<IDescription> iDescription;
     Ref<GameManager> gameManager;
     Ref<MobileTooltipHandler> mobileTooltipHandler;
+    Ref<Card> shownCard;
 };

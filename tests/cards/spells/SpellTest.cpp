@@ -145,7 +145,7 @@ TEST_F(SpellTest, ARepeatCastsTheLastSpellOnTheNewSelection) {
     EXPECT_FALSE(CanUse(again));
     Select("5D");
     EXPECT_TRUE(CanUse(again));
-    EXPECT_EQ(again->CardDefinition()->GetDynamicDescription(game), "Once more\n[Raise]");
+    EXPECT_EQ(again->CardDefinition()->GetDynamicDescription(game), "Once more\n<color=gold>Raise</color>");
     Use("Again");
     EXPECT_EQ(HandText(), "3C 6D");
     EXPECT_EQ(game->LastUsedSpell->Name(), "Raise");

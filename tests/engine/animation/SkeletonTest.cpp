@@ -1,4 +1,6 @@
 #include "engine/animation/SkeletonAnimation.h"
+
+#include "engine/audio/AudioSource.h"
 #include "support/engine/EngineTest.h"
 
 using testing::ElementsAre;
@@ -49,4 +51,66 @@ TEST_F(SkeletonTest, AQueuedAnimationFollowsAfterItsDelayAndAReplacedOneEnds) {
     EXPECT_THAT(completed, ElementsAre("wave", "idle", "idle"));
 }
 
+TEST_F(SkeletonTest, AnEventCallsTheOperationOfItsNameOnTheRigsEntityOnceALapAndNotWhenReplaced) {
+    LoadYaml(R"(
+Step: !AudioClip {}
+Walker: !SkeletonData
+  Bones: {foot: {}}
+  Animations:
+    walk: {Duration: 1, Events: [{At: 0, Call: PlayOneShot, Sound: Step}, {At: 0.5, Call: PlayOneShot, Sound: Step}]}
+    stamp: {Duration: 0.4, Events: [{At: 1, Call: PlayOneShot, Sound: Step}, {At: 0.5, Call: Nothing}]}
+Walking: !Template {SkeletonAnimation: {Data: Walker}, AudioSource: {}}
+Pictured: !Template {SkeletonAnimation: {Data: Walker}})");
+    const Ref<Entity> walking = Instantiate(Resources::Load<Entity>("Walking"));
+    const Ref<SkeletonAnimation> walker = walking->GetComponent<SkeletonAnimation>();
+    const Ref<AudioSource> ears = walking->GetComponent<AudioSource>();
+
+    walker->SetAnimation("walk", true);
+    StepSeconds(0.25);
+    EXPECT_EQ(ears->PlayCount(), 1);
+    StepSeconds(2);
+    EXPECT_EQ(ears->PlayCount(), 5);
+    // A loop that is left mid-lap says nothing more.
+    walker->SetAnimation("stamp", false);
+    StepSeconds(0.3);
+    EXPECT_EQ(ears->PlayCount(), 5);
+    StepSeconds(0.3);
+    EXPECT_EQ(ears->PlayCount(), 6);
+    StepSeconds(1);
+    EXPECT_EQ(ears->PlayCount(), 6);
+
+    // With no component to hear it, an event is let pass.
+    Instantiate(Resources::Load<Entity>("Pictured"))->GetComponent<SkeletonAnimation>()->SetAnimation("walk", true);
+    StepSeconds(1);
+}
+
+TEST_F(SkeletonTest, AnEventMustFallWithinItsAnimation) {
+    Content content;
+    content.AddText("wrong.yaml", "Wrong: !SkeletonMoves {Animations: {step: {Events: [{At: 1.5, Call: Play}]}}}");
+    EXPECT_THAT(content.Load(), ElementsAre("wrong.yaml:1: an event's At must be from 0 to 1"));
+}
+
 } // namespace
+
+TEST_F(SkeletonTest, AnEventAtTheEndIsRaisedOnceWhenTheClipEndsExactlyOnAFrame) {
+    // One frame long, so that the clip's time lands on its end exactly.
+    LoadYaml(R"(
+Step: !AudioClip {}
+Lander: !SkeletonData
+  Bones: {foot: {}}
+  Animations:
+    land: {Duration: 0.016666668, Events: [{At: 1, Call: PlayOneShot, Sound: Step}]}
+    rest: {Duration: 1}
+Landing: !Template {SkeletonAnimation: {Data: Lander}, AudioSource: {}})");
+    const Ref<Entity> landing = Instantiate(Resources::Load<Entity>("Landing"));
+    const Ref<SkeletonAnimation> lander = landing->GetComponent<SkeletonAnimation>();
+    lander->SetAnimation("land", false);
+    lander->AddAnimation("rest", true, 0);
+    Step(3);
+    EXPECT_EQ(lander->Current()->Name, "rest");
+    EXPECT_EQ(landing->GetComponent<AudioSource>()->PlayCount(), 1);
+    // And once only, when it is left standing at its end.
+    lander->SetAnimation("land", false);
+    Step(3);
+    EXPECT_EQ(landing->GetComponent<AudioSource>()->PlayCount(), 2);
+}

@@ -14,6 +14,8 @@ public:
     int hertz = 0;
     /// What drawing a frame costs, or how long the swap waits for the display.
     Clock::duration frameWork = 1ms;
+    /// Set for a swap that waits for the display's next refresh, which comes this often.
+    std::optional<Clock::duration> refreshEvery;
     Clock::time_point quitAt = Clock::time_point::max();
     /// While set, the game is out of sight until the clock passes it.
     std::optional<Clock::time_point> hiddenUntil;
@@ -45,6 +47,8 @@ struct Pacing {
         Application::Current().OnPhase(FramePhase::Draw, [this] {
             drawnAt.push_back(device.now);
             device.now += device.frameWork;
+            if (const auto every = device.refreshEvery)
+                device.now = Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every);
         });
     }
 
@@ -77,6 +81,33 @@ TEST_F(FrameLoopTest, DrawsAsOftenAsTheDisplayRefreshesWhenTheSwapDoesNotWait) {
         EXPECT_EQ(pacing.FramesBetween(1s, 2s), expected);
         EXPECT_EQ(pacing.FramesBetween(2s, 3s), expected);
         EXPECT_GE(pacing.device.sleeps, 3 * expected - 1) << "it waits by sleeping, once a frame";
+    }
+}
+
+TEST_F(FrameLoopTest, ASwapThatWaitsShowsAFrameAtEveryRefreshOfADisplaySlightlyFasterThanItSays) {
+    // A whole number of hertz, rounded or cut down from the display's own rate.
+    const std::pair<int, double> displays[] = {{59, 59.94}, {60, 60.4}, {143, 143.98}, {60, 60}, {144, 143.98}};
+    for (const auto [reported, actual] : displays) {
+        SCOPED_TRACE(reported);
+        Restart();
+        Pacing pacing(reported);
+        pacing.device.refreshEvery =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / actual));
+        pacing.device.frameWork =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.6 / actual));
+        pacing.RunFor(11s);
+        EXPECT_NEAR(pacing.FramesBetween(1s, 11s), 10 * actual, 1);
+    }
+}
+
+TEST_F(FrameLoopTest, AFrameThatTakesNearlyAPeriodOfItsOwnDoesNotRaiseTheRateOverOneHertzMore) {
+    for (const Clock::duration work : {15000us, 16400us, 16600us}) {
+        SCOPED_TRACE(work.count());
+        Restart();
+        Pacing pacing(60);
+        pacing.device.frameWork = work;
+        pacing.RunFor(11s);
+        EXPECT_LE(pacing.FramesBetween(1s, 11s), 610);
     }
 }
 

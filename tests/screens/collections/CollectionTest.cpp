@@ -29,6 +29,12 @@ Words: !StringTable {byWinning: Win.})");
         return At<Label>(pages + "/Details/Name")->Text() + ": " + At<Label>(pages + "/Details/Description")->Text();
     }
     static const CardList& Shown() { return At<HorizontalCardHolder>("CardPages/Page")->Cards(); }
+    void Reopen() {
+        Tap("CollectionScreen/Back");
+        StepSeconds(1);
+        Tap("TitleScreen/Collection");
+        StepSeconds(1);
+    }
 
     Ref<JokerCollection> cards;
 };
@@ -74,6 +80,36 @@ TEST_F(CollectionTest, AListOpensOnItsFirstEntryAndTheScreenOnItsFirstShelf) {
     Tap("TitleScreen/Collection");
     StepSeconds(1);
     EXPECT_EQ(Shown().size(), 15u);
+}
+
+TEST_F(CollectionTest, ThePanelBesideTheCardsNamesTheirShelfUntilOneIsRead) {
+    EXPECT_EQ(Details("CardPages"), "Jokers: ");
+    Tap("SpellShelf");
+    EXPECT_EQ(Details("CardPages"), "Spells: ");
+    Tap(Shown().front()->GetEntity());
+    EXPECT_THAT(Details("CardPages"), testing::Not(testing::StartsWith("Spells: ")));
+    // A list of entries opens on its first entry, which the shelf's name does not cover.
+    Tap("GambitShelf");
+    EXPECT_THAT(Details("EntryPages"), testing::Not(testing::StartsWith("Gambits: ")));
+    Tap("SupplyShelf");
+    EXPECT_EQ(Details("CardPages"), "Supplies: ");
+}
+
+TEST_F(CollectionTest, TheHintOnReadingACardIsShownOnTheFirstThreeVisitsEvenOverSeveralLaunches) {
+    const auto hintShown = [] { return Scene::FindByPath("CardPages/Hint")->ActiveInHierarchy(); };
+    EXPECT_TRUE(hintShown());
+    Reopen();
+    EXPECT_TRUE(hintShown());
+    Relaunch();
+    Tap("TitleScreen/Collection");
+    StepSeconds(1);
+    EXPECT_TRUE(hintShown()) << "the third visit";
+    Reopen();
+    EXPECT_FALSE(hintShown());
+    Relaunch();
+    Tap("TitleScreen/Collection");
+    StepSeconds(1);
+    EXPECT_FALSE(hintShown());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/widgets/WarningScreen.h"
 #include "run/progression/PlayerDataManager.h"
+#include "screens/setup/DeckSelectEntry.h"
 #include "screens/setup/DungeonPerkUIEntry.h"
 #include "support/game/RulesTest.h"
 
@@ -76,6 +78,35 @@ TEST_F(SetupScreensTest, EachWinOpensTheNextDifficultyAndChoosingOneSelectsItsDe
     EXPECT_EQ(Toggles(proven, &Toggle::IsOn), "xxx-");
     EXPECT_EQ(Fact(proven, "Health") + " " + Fact(proven, "Plays"), "12 5");
     EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
+
+    // One that is still locked says how it opens, and changes nothing.
+    finger.Press(PointerDriver::CenterOf(untried->DifficultyToggles[1]->GetEntity()));
+    finger.Release();
+    Step(3);
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<Label>(), [](const Ref<Label>& label) {
+        return label->IsActiveAndEnabled() && label->GetComponentInParent<WarningScreen>() &&
+               label->Text() == "Win with a deck to open its next difficulty.";
+    }));
+    EXPECT_EQ(game->DeckSelectMenu->SelectedDeck(), proven);
+}
+
+TEST_F(SetupScreensTest, TheFirstWinHintGoesForGoodOnceTheLamplighterIsBeaten) {
+    const auto hintShown = [] {
+        const Ref<Entity> hint = Scene::FindByPath("DeckSelectScreen/FirstWinHint");
+        return hint && hint->ActiveInHierarchy();
+    };
+    OpenDeckSelect();
+    EXPECT_TRUE(hintShown());
+    Tap("DeckSelectScreen/Back");
+    StepSeconds(1);
+
+    PlayerDataManager::Profile().SetHighestBeatenDifficulty(Named<DeckDefinition>("LamplighterDeck"), 0);
+    Tap("TitleScreen/NewRun");
+    StepSeconds(1);
+    EXPECT_FALSE(Scene::FindByPath("DeckSelectScreen/FirstWinHint"));
+    // The screen goes on working without it.
+    Tap(untried->GetEntity());
+    EXPECT_TRUE(At<Button>("DeckSelectScreen/Begin")->Interactable());
 }
 
 TEST_F(SetupScreensTest, TheRunStartsWithTheDifficultyThatTheSelectedEntryShows) {
@@ -95,12 +126,27 @@ TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
     StartRun();
     game->Round = 2;
     game->SetMoney(17);
+    game->SetHealth(7);
+    game->DestroyCard(game->DeckHolder->Cards().front());
+    StepSeconds(2);
+    const std::size_t savedCards = game->OwnedDeck.size();
     game->Save(true);
 
     RelaunchRules();
     ASSERT_TRUE(isOffered());
     for (const auto& [name, text] : {std::pair("Ante", "1"), {"Round", "3"}, {"Money", "17"}, {"DeckName", "Tester"}})
         EXPECT_EQ(At<Label>(std::string("TitleScreen/Continue/") + name)->Text(), text);
+    // The sheet of the run so far counts the cards and the health that the run has now.
+    Named<DeckDefinition>("RulesDeck")->DeckSelectionTemplate = Named<DeckDefinition>("Proven")->DeckSelectionTemplate;
+    Tap("TitleScreen/Continue/Summary");
+    StepSeconds(1);
+    const Ref<DeckSelectEntry> sheet =
+        Scene::FindByPath("SavedRunScreen/Sheet/Deck")->GetComponentInChildren<DeckSelectEntry>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Fact(sheet, "Cards"), std::to_string(savedCards));
+    EXPECT_EQ(Fact(sheet, "Health"), "7");
+    Tap("SavedRunScreen/Back");
+    StepSeconds(1);
     Tap("TitleScreen/Continue/Resume");
     EXPECT_EQ(game->Money(), 17);
 

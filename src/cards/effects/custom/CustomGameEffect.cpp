@@ -94,5 +94,6 @@ void RepeatLastUsedSpellEffect::DoEffect(const Ref<GameManager>& game, const Ref
 
 std::optional<std::string> RepeatLastUsedSpellEffect::HasCustomDescription(const Ref<GameManager>& game) const {
     if (!game || !game->LastUsedSpell) return {};
-    return "[" + game->LastUsedSpell->Name() + "]";
+    // Set off by its colour: brackets would read as markup that was never filled in.
+    return "<color=gold>" + game->LastUsedSpell->Name() + "</color>";
 }
