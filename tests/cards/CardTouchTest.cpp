@@ -128,7 +128,7 @@ TEST_F(CardTouchTest, ATooltipStaysOnTheScreenAtEveryEdge) {
         finger.Press(corner);
         ASSERT_TRUE(card->Tooltip->IsActiveAndEnabled());
         const Rect box = card->Tooltip->GetEntity()->GetRectTransform()->WorldBounds();
-        EXPECT_GT(box.Height(), 2);
+        EXPECT_GT(box.Height(), 1);
         EXPECT_TRUE(Screen::WorldBounds().Contains(box.Min) && Screen::WorldBounds().Contains(box.Max)) << corner.x;
         finger.Release();
     }

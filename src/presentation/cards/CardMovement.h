@@ -105,6 +105,7 @@ private:
     void EndPackPurchase();
     void FollowPointer();
     void RefreshButtons();
+    void PlaceActionsBeside();
     Routine ForgetDrag();
     Routine BuyWithDelay();
 
