@@ -247,7 +247,8 @@ public:
     void Save(bool force);
     bool SaveQueued() const { return saveQueued; }
     GameSaveData CreateGameSaveData() const;
-    /// The saved run, if its `IsInGame` is set. A file that cannot be resumed is kept aside.
+    /// The saved run, if its `IsInGame` is set. A file that cannot be resumed is kept aside, and the newest backup that
+    /// can takes its place.
     GameSaveData ReadSavedRun() const;
     void Load();
     void LoadGame(const GameSaveData& gameData);

@@ -14,6 +14,7 @@
 #include "run/storage/GameSaveData.h"
 #include "run/storage/SaveLoadManager.h"
 #include "run/storage/SavedIds.h"
+#include "screens/notifications/NotificationUI.h"
 #include "screens/packs/BoosterPackUI.h"
 #include "screens/shop/ShopUI.h"
 
@@ -51,7 +52,10 @@ void GameManager::WriteSave() {
     LiftRulesOfLeavingJokers();
     // A request left standing would be served after a starting match has taken its gambit's price.
     saveQueued = false;
-    PlayerDataManager::Instance()->SaveWithRun(saveName, CreateGameSaveData());
+    const GameSaveData data = CreateGameSaveData();
+    // Backups behind the record of no run hold only runs that have ended, and a lost run must never come back.
+    if (PlayerDataManager::Instance()->SaveWithRun(saveName, data) && !data.IsInGame)
+        SaveLoadManager::Instance()->RemoveBackups(saveName);
 }
 
 void GameManager::LeaveScene() {
@@ -100,13 +104,15 @@ GameSaveData GameManager::CreateGameSaveData() const {
 }
 
 GameSaveData GameManager::ReadSavedRun() const {
-    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
-    GameSaveData data = store->Load<GameSaveData>(saveName, true);
-    const std::string fault = data.FindFault();
-    if (fault.empty()) return data;
-    Log::Error("The saved run cannot be resumed: {0}", fault);
-    store->KeepAside(saveName);
-    return {};
+    SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
+    GameSaveData data;
+    Guarded(this, [&] {
+        data = SaveLoadManager::Instance()->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
+    });
+    NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.runRestored"
+                                    : outcome == SaveLoadManager::Recovery::Lost   ? "notice.runLost"
+                                                                                   : "");
+    return data;
 }
 
 // Done as the scene starts, before the points can be spent, and whether or not the run is ever resumed.

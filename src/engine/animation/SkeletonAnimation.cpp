@@ -139,12 +139,15 @@ void SkeletonAnimation::RaiseEvents(const TrackEntry& entry, float from, float t
     const float duration = entry.Clip->Duration;
     for (const SkeletonEvent& event : entry.Clip->Events) {
         const float at = event.At * duration;
-        // The first lap of a loop whose moment is not yet past.
-        float moment = entry.Loop ? at + std::ceil((from - at) / duration) * duration : at;
-        for (; moment < to; moment += duration) {
-            if (moment >= from) Raise(event);
-            if (!entry.Loop) break;
+        if (!entry.Loop) {
+            // The end of a clip that plays once is passed on the frame that reaches it, even exactly: the next clip
+            // may take over on that same frame.
+            if (from < duration && at >= from && (at < to || to >= duration)) Raise(event);
+            continue;
         }
+        // The first lap whose moment is not yet past.
+        for (float moment = at + std::ceil((from - at) / duration) * duration; moment < to; moment += duration)
+            if (moment >= from) Raise(event);
     }
 }
 

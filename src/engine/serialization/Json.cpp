@@ -93,7 +93,9 @@ void ReadRecord(const Input& json, const TypeInfo& type, void* record) {
     for (const FieldInfo& field : type.fields) {
         auto found = json.find(field.name);
         if (found == json.end() && !field.formerName.empty()) found = json.find(field.formerName);
-        if (found != json.end() && !found->is_null()) ReadValue(*found, field.type(), field.In(record));
+        const bool absent = found == json.end() || found->is_null();
+        if (!absent) ReadValue(*found, field.type(), field.In(record));
+        else if (field.required) throw JsonError("The key " + std::string(field.name) + " is missing");
     }
     if (type.afterDeserialize) type.afterDeserialize(record);
 }

@@ -18,7 +18,8 @@ public:
 namespace Json {
 
 std::string Write(const TypeInfo& type, const void* value);
-/// A missing key leaves its field as it is, and an unknown key is ignored. Throws `JsonError`.
+/// A missing key, or a null, leaves its field as it is, unless the field is required; an unknown key is ignored.
+/// Throws `JsonError`.
 void Read(std::string_view text, const TypeInfo& type, void* value);
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,14 +18,24 @@ class FileSystem {
 public:
     using Path = std::filesystem::path;
 
+    /// What stands at a name. A link is `Other` whatever it points to, since the game makes none.
+    enum class Entry { Missing, File, Other };
+
+    /// Far above any file the game writes, so that a device or a runaway file is refused before it is read.
+    static constexpr std::size_t MostBytesRead = std::size_t{64} << 20;
+
     virtual ~FileSystem() = default;
 
     /// The one that was provided for this launch, or else the real disk.
     static FileSystem& Current();
 
     virtual bool Exists(const Path& path) = 0;
+    /// Looks at the name itself, never through a link.
+    virtual Entry EntryAt(const Path& path) = 0;
+    /// Only a regular file, not through a link, and no more than `MostBytesRead`.
     virtual std::string Read(const Path& file) = 0;
-    /// Creates or truncates the file. Nothing is sure to be on the disk before `FlushFile`.
+    /// Creates a new file, and fails when anything stands at that name. Nothing is sure to be on the disk before
+    /// `FlushFile`.
     virtual void Write(const Path& file, std::string_view bytes) = 0;
     virtual void FlushFile(const Path& file) = 0;
     /// Replaces `to` in one step. The new name is not sure to be on the disk before `FlushFolder`.
@@ -35,8 +46,16 @@ public:
     /// Nothing happens when there is no such file.
     virtual void Remove(const Path& file) = 0;
 
-    /// Whenever this fails or the power goes, the file holds either its old content or all of the new.
+    /// Whenever this fails or the power goes, the file holds either its old content or all of the new. A failure
+    /// leaves no scratch file behind.
     void WriteSafely(const Path& file, std::string_view bytes);
+    /// Leaves `file` holding all of `bytes` under a name of its own, flushed, for a `Rename` into place.
+    Path WriteScratch(const Path& file, std::string_view bytes);
+    /// The game makes only regular files, so anything else at one of its names (a folder, a link, a pipe) was put there
+    /// from outside, and would block every write that needs the name: it is moved aside, and logged.
+    void ClearTheWay(const Path& path);
+    /// Removes a file, and gives false for anything else, which it leaves alone.
+    bool RemoveFile(const Path& file);
     void CopySafely(const Path& from, const Path& to) { WriteSafely(to, Read(from)); }
     /// Moves a damaged file to an unused name beside it, and returns that.
     Path SetAside(const Path& file);
@@ -46,6 +65,7 @@ public:
 class DiskFileSystem : public FileSystem {
 public:
     bool Exists(const Path& path) override;
+    Entry EntryAt(const Path& path) override;
     std::string Read(const Path& file) override;
     void Write(const Path& file, std::string_view bytes) override;
     void FlushFile(const Path& file) override;

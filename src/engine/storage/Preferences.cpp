@@ -33,7 +33,8 @@ struct Store : Record {
         if (folder.empty() || !files.Exists(file)) return;
         try {
             static_cast<Record&>(*this) = Json::FromText<Record>(files.Read(file));
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
+            // Out of memory included: a file that cannot be read is the file's fault, never the game's.
             Log::Warning("The preferences cannot be read, so the defaults apply: {0}", error.what());
             Guarded(nullptr, [&] { files.SetAside(file); });
         }

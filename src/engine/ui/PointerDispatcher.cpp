@@ -77,7 +77,8 @@ void PointerDispatcher::Handle(const PointerInput& input) {
     if (input.What == Kind::Leave) return Remove(pointer);
 
     const bool moved = std::exchange(pointer.position, input.Position) != input.Position;
-    if (moved || input.What == Kind::Press) pointer.lifted = false;
+    // A turned wheel is the mouse at work where it is, as a press is.
+    if (moved || input.What == Kind::Press || input.What == Kind::Scroll) pointer.lifted = false;
     Hover(pointer, pointer.lifted ? Ref<Entity>() : TopmostAt(pointer.position));
     nextRefresh = Time::RealNow() + RestingRefreshSeconds;
     if (moved) Drag(pointer);

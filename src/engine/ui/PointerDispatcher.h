@@ -29,7 +29,7 @@ private:
         /// The hit entity and its ancestors, innermost first.
         std::vector<Ref<Entity>> hovered;
         std::array<std::optional<Gesture>, 3> gestures;
-        /// The mouse after a tap, until it moves: like a lifted finger, it is over nothing.
+        /// The mouse after a tap, until it moves, presses or scrolls: like a lifted finger, it is over nothing.
         bool lifted = false;
 
         PointerEvent EventFor(PointerButton button) const;

@@ -49,8 +49,13 @@ void PlayerDataManager::LateTick() {
 PlayerStats& PlayerDataManager::Profile() { return Instance()->PlayerStats(); }
 
 PlayerStats& PlayerDataManager::PlayerStats() {
-    if (!playerStats.init)
-        Guarded(this, [&] { SetPlayerStats(SaveLoadManager::Instance()->LoadOrRecover<class PlayerStats>(saveName)); });
+    if (playerStats.init) return playerStats;
+    SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
+    Guarded(this,
+            [&] { SetPlayerStats(SaveLoadManager::Instance()->LoadOrRecover<class PlayerStats>(saveName, outcome)); });
+    NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.profileRestored"
+                                    : outcome == SaveLoadManager::Recovery::Lost   ? "notice.profileLost"
+                                                                                   : "");
     return playerStats;
 }
 
@@ -73,14 +78,14 @@ void PlayerDataManager::WriteQueuedSave() {
     if (saveQueued) Save(true);
 }
 
-void PlayerDataManager::SaveWithRun(const std::string& runName, const GameSaveData& run) {
+bool PlayerDataManager::SaveWithRun(const std::string& runName, const GameSaveData& run) {
     const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
     if ((saveQueued || lastWriteFailed) && PlayerStats().init) {
         saveQueued = false;
         lastWriteFailed = !store->SaveTogether(saveName, playerStats, runName, run);
-    } else {
-        store->Save(runName, run);
+        return !lastWriteFailed;
     }
+    return store->Save(runName, run);
 }
 
 bool PlayerDataManager::IsUnlocked(const Ref<CardDefinition>& card) {

@@ -35,8 +35,8 @@ public:
     void Save(bool forceSave);
     void DoSave() { Save(false); }
     /// Writes the run save and, in the same step, whatever the profile has gained. Were either file ahead of the other
-    /// when the power went, a match would count twice or not at all.
-    void SaveWithRun(const std::string& runName, const GameSaveData& run);
+    /// when the power went, a match would count twice or not at all. Says whether the run save was written.
+    bool SaveWithRun(const std::string& runName, const GameSaveData& run);
     void Load() { PlayerStats(); }
 
     bool IsUnlocked(const Ref<CardDefinition>& card);

@@ -23,7 +23,8 @@ std::vector<Ref<DungeonModePerk>> PerksWith(const auto& ids) {
 } // namespace
 
 void PlayerStats::Describe(Schema<PlayerStats>& type) {
-    type.Field("init", &PlayerStats::init);
+    // Every profile the game writes has it, so a file without it is not one.
+    type.Field("init", &PlayerStats::init).Required();
     type.Field("UnlockedCards", &PlayerStats::UnlockedCards);
     type.Field("PlayedHands", &PlayerStats::PlayedHands);
     type.Field("UnlockCriteriaCount", &PlayerStats::UnlockCriteriaCount);

@@ -1,8 +1,10 @@
 #include "run/storage/GameSaveData.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "cards/Card.h"
+#include "cards/definitions/CardDefinition.h"
 #include "cards/definitions/CardDefinitionList.h"
 #include "cards/definitions/DeckDefinition.h"
 #include "cards/holders/HorizontalCardHolder.h"
@@ -110,7 +112,8 @@ void GameSaveData::Describe(Schema<GameSaveData>& type) {
     type.Field("BattleStarted", &GameSaveData::BattleStarted);
     type.Field("GambitEnabled", &GameSaveData::GambitEnabled);
     type.Field("IsInShop", &GameSaveData::IsInShop);
-    type.Field("IsInGame", &GameSaveData::IsInGame);
+    // Every run save has it, the empty one of a lost run too, so a file without it is not one.
+    type.Field("IsInGame", &GameSaveData::IsInGame).Required();
     type.Field("AdditionalCardDropRates", &GameSaveData::AdditionalCardDropRates);
     type.Field("ActiveAbilities", &GameSaveData::ActiveAbilities);
     type.Field("SkippedBlinds", &GameSaveData::SkippedBlinds);
@@ -124,5 +127,11 @@ std::string GameSaveData::FindFault() const {
     if (!ObjectLookupTable::GetObject<DeckDefinition>(DeckId)) return Format("there is no deck with id {0}", DeckId);
     if (BlindSelectIndex < 0 || BlindSelectIndex >= GameManager::BlindsPerAnte)
         return Format("an ante has no blind {0}", BlindSelectIndex);
+    // The game never saves a run that has ended or one without a deck, and neither could be played.
+    if (Health <= 0) return Format("the run has {0} health", Health);
+    if (std::ranges::none_of(OwnedDeck, [](const CardSaveData& card) {
+            return bool(ObjectLookupTable::GetObject<CardDefinition>(card.CardDefinitionId));
+        }))
+        return "the deck holds no card that exists";
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "utilities/Singleton.h"
 
 /// Writes records as JSON into the data folder, with three rotating backups, and reads them back. A write replaces
-/// its file in one step, and a file that cannot be read is kept under another name, never written over.
+/// its file in one step, and a file that cannot be read is kept under another name, never written over. Only regular
+/// files are read or written; anything else that stands in a save's way is moved aside.
 class SaveLoadManager final : public Singleton<SaveLoadManager>, public SingletonDontDestroyOnLoadAttribute {
 public:
     std::string SaveFolder = "SaveData";
@@ -38,15 +40,31 @@ public:
         return Read<T>(name, safe ? OnFailure::StartAfresh : OnFailure::Throw);
     }
 
-    /// Like `Load`, but the newest backup that reads takes the place of an unreadable file. Throws when there is no
-    /// such backup and the file cannot be kept aside either.
+    /// What became of a damaged record.
+    enum class Recovery { None, Restored, Lost };
+    /// Tells what in a record that reads makes no sense; empty when nothing does.
     template <class T>
-    T LoadOrRecover(const std::string& name) {
-        return Read<T>(name, OnFailure::UseBackup);
+    using FaultFinder = std::function<std::string(const T&)>;
+
+    /// Like `Load`, but a file that is damaged (unreadable, missing while it has backups, or with a fault that
+    /// `findFault` tells) is kept aside, and the newest backup that is not damaged takes its place at once. With none,
+    /// the backups are kept aside as well and a fresh record starts. Throws when the damaged file cannot be kept aside.
+    template <class T>
+    T LoadOrRecover(const std::string& name, Recovery& outcome, const FaultFinder<T>& findFault = {}) {
+        T record{};
+        outcome = Read(name, TypeOf<T>().name, OnFailure::UseBackup, [&](std::string_view text) {
+            T read = Json::FromText<T>(text);
+            if (const std::string fault = findFault ? findFault(read) : ""; !fault.empty())
+                throw std::runtime_error(fault);
+            record = std::move(read);
+        });
+        return record;
     }
 
     /// For a file that reads well but makes no sense.
     void KeepAside(const std::string& name) const;
+    /// For a record whose past states must never come back.
+    void RemoveBackups(const std::string& name) const;
 
 private:
     enum class OnFailure { Throw, StartAfresh, UseBackup };
@@ -71,7 +89,8 @@ private:
     bool Write(const std::vector<Entry>& entries);
     std::string JournalPath() const;
     void FinishJointWrite() const;
-    void Read(const std::string& name, const std::string& typeName, OnFailure onFailure, const Parser& parse);
+    std::optional<std::vector<std::string>> ReadJournal() const;
+    Recovery Read(const std::string& name, const std::string& typeName, OnFailure onFailure, const Parser& parse);
 
     bool operationInProgress = false;
 };

@@ -20,15 +20,20 @@ namespace {
 
 struct UnlockQueue {
     std::vector<Ref<CardDefinition>> queuedCards;
+    std::vector<std::string> saveNotices;
 };
 
 /// Oldest first.
 std::vector<Ref<CardDefinition>>& QueuedCards() { return Service<UnlockQueue>().queuedCards; }
+/// Kept for this launch only: what they tell is true only of this one.
+std::vector<std::string>& SaveNotices() { return Service<UnlockQueue>().saveNotices; }
 
 } // namespace
 
 void NotificationUI::Describe(Schema<NotificationUI>& type) {
     type.Field("gameManager", &NotificationUI::gameManager);
+    type.Field("headingText", &NotificationUI::headingText);
+    type.Field("buttonText", &NotificationUI::buttonText);
     type.Field("skipButton", &NotificationUI::skipButton).Required();
     type.Field("activeObject", &NotificationUI::activeObject);
     type.Field("cardNameText", &NotificationUI::cardNameText);
@@ -38,6 +43,10 @@ void NotificationUI::Describe(Schema<NotificationUI>& type) {
     type.Field("tooltip", &NotificationUI::tooltip);
     type.Field("PrefsUnlockQueueKey", &NotificationUI::PrefsUnlockQueueKey);
     type.Field("PreventNotificationsInGame", &NotificationUI::PreventNotificationsInGame);
+    type.Field("CardHeading", &NotificationUI::CardHeading);
+    type.Field("CardButton", &NotificationUI::CardButton);
+    type.Field("SaveHeading", &NotificationUI::SaveHeading);
+    type.Field("SaveButton", &NotificationUI::SaveButton);
 }
 
 void NotificationUI::OnCreated() {
@@ -70,7 +79,7 @@ bool NotificationUI::CanDisplay() const {
 }
 
 void NotificationUI::Tick() {
-    if (!QueuedCards().empty() && !IsShown()) ShowQueuedPacks();
+    if ((!QueuedCards().empty() || !SaveNotices().empty()) && !IsShown()) ShowQueuedPacks();
 }
 
 void NotificationUI::QueueCardUnlockDisplay(const Ref<CardDefinition>& definition) {
@@ -79,8 +88,17 @@ void NotificationUI::QueueCardUnlockDisplay(const Ref<CardDefinition>& definitio
     SaveQueue();
 }
 
+void NotificationUI::QueueSaveNotice(const std::string& text) {
+    if (!text.empty() && std::ranges::count(SaveNotices(), text) == 0) SaveNotices().push_back(text);
+}
+
 void NotificationUI::ShowQueuedPacks() {
     if (!CanDisplay()) return;
+    if (!SaveNotices().empty()) {
+        const std::string next = SaveNotices().front();
+        SaveNotices().erase(SaveNotices().begin());
+        return ShowSaveNotice(next);
+    }
     if (QueuedCards().empty()) return Hide();
     const Ref<CardDefinition> next = QueuedCards().front();
     QueuedCards().erase(QueuedCards().begin());
@@ -92,6 +110,7 @@ void NotificationUI::Show(const Ref<CardDefinition>& definition) {
     shownCardDefinition = definition;
     if (!definition) return ShowQueuedPacks();
     const Ref<CardDefinitionUnlock> unlock = definition->UnlockRequirement;
+    SetHeadings(CardHeading, CardButton);
     UIUtils::TrySetText(cardNameText, definition->Name());
     UIUtils::TrySetText(unlockNameText, unlock ? unlock->UnlockName.Text() : "");
     UIUtils::TrySetText(descriptionText, unlock ? unlock->UnlockDescription.Text() : "");
@@ -101,6 +120,22 @@ void NotificationUI::Show(const Ref<CardDefinition>& definition) {
     }
     if (tooltip) tooltip->SetDefinition(definition);
     PanelTransition::SetEntityShown(activeObject, true);
+}
+
+void NotificationUI::ShowSaveNotice(const std::string& text) {
+    shownCardDefinition = {};
+    SetHeadings(SaveHeading, SaveButton);
+    UIUtils::TrySetText(cardNameText, LocalizedString(text).Text());
+    UIUtils::TrySetText(unlockNameText, "");
+    UIUtils::TrySetText(descriptionText, LocalizedString(text + ".detail").Text());
+    if (cardImage) cardImage->SetEnabled(false);
+    if (tooltip) tooltip->Clear();
+    PanelTransition::SetEntityShown(activeObject, true);
+}
+
+void NotificationUI::SetHeadings(const LocalizedString& heading, const LocalizedString& button) const {
+    UIUtils::TrySetText(headingText, heading.Text());
+    UIUtils::TrySetText(buttonText, button.Text());
 }
 
 void NotificationUI::Hide() { PanelTransition::SetEntityShown(activeObject, false); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/localization/LocalizedString.h"
 #include "utilities/Singleton.h"
 
 class Button;
@@ -15,6 +16,11 @@ class Tooltip;
 class NotificationUI final : public Singleton<NotificationUI> {
 public:
     std::string PrefsUnlockQueueKey = "UnlockQueue";
+    /// The popup's heading and button for a card, and for a save notice.
+    LocalizedString CardHeading{"notice.title"};
+    LocalizedString CardButton{"notice.next"};
+    LocalizedString SaveHeading{"notice.saves"};
+    LocalizedString SaveButton{"notice.ok"};
     /// Cards that are unlocked during a run wait for the main menu.
     bool PreventNotificationsInGame = true;
 
@@ -25,6 +31,10 @@ public:
     const Ref<CardDefinition>& ShownCardDefinition() const { return shownCardDefinition; }
 
     void QueueCardUnlockDisplay(const Ref<CardDefinition>& definition);
+    /// Tells the player, once, what became of a save that could not be read: `text` names an entry of the string
+    /// tables, and `<text>.detail` its second line. Shown before any card, whether or not the popup exists yet; an
+    /// empty key is nothing to tell.
+    static void QueueSaveNotice(const std::string& text);
     /// Shows the next card, or hides the popup when there is none.
     void ShowQueuedPacks();
     void Show(const Ref<CardDefinition>& definition);
@@ -36,10 +46,14 @@ private:
     void Tick() override;
     void RestoreQueue() const;
     void SaveQueue() const;
+    void ShowSaveNotice(const std::string& text);
+    void SetHeadings(const LocalizedString& heading, const LocalizedString& button) const;
 
     Ref<GameManager> gameManager;
     Ref<Button> skipButton;
     Ref<Entity> activeObject;
+    Ref<Label> headingText;
+    Ref<Label> buttonText;
     Ref<Label> cardNameText;
     Ref<Label> unlockNameText;
     Ref<Label> descriptionText;

@@ -91,3 +91,26 @@ TEST_F(SkeletonTest, AnEventMustFallWithinItsAnimation) {
 }
 
 } // namespace
+
+TEST_F(SkeletonTest, AnEventAtTheEndIsRaisedOnceWhenTheClipEndsExactlyOnAFrame) {
+    // One frame long, so that the clip's time lands on its end exactly.
+    LoadYaml(R"(
+Step: !AudioClip {}
+Lander: !SkeletonData
+  Bones: {foot: {}}
+  Animations:
+    land: {Duration: 0.016666668, Events: [{At: 1, Call: PlayOneShot, Sound: Step}]}
+    rest: {Duration: 1}
+Landing: !Template {SkeletonAnimation: {Data: Lander}, AudioSource: {}})");
+    const Ref<Entity> landing = Instantiate(Resources::Load<Entity>("Landing"));
+    const Ref<SkeletonAnimation> lander = landing->GetComponent<SkeletonAnimation>();
+    lander->SetAnimation("land", false);
+    lander->AddAnimation("rest", true, 0);
+    Step(3);
+    EXPECT_EQ(lander->Current()->Name, "rest");
+    EXPECT_EQ(landing->GetComponent<AudioSource>()->PlayCount(), 1);
+    // And once only, when it is left standing at its end.
+    lander->SetAnimation("land", false);
+    Step(3);
+    EXPECT_EQ(landing->GetComponent<AudioSource>()->PlayCount(), 2);
+}

@@ -67,7 +67,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     Preferences::SetInt("Mode", 2);
     Restart();
     const auto file = app->Options().DataFolder / "preferences.json";
-    FileSystem::Current().Write(file, R"({"Ints":)");
+    FileSystem::Current().WriteSafely(file, R"({"Ints":)");
     EXPECT_EQ(Preferences::GetInt("Mode", 5), 5);
     EXPECT_EQ(FileSystem::Current().Read(file.string() + ".damaged"), R"({"Ints":)");
 }

@@ -14,13 +14,18 @@ struct Heard {
     std::vector<std::string> lines;
 };
 
-class Listener : public Component, public IHoverHandler, public IPressHandler, public IClickHandler {
+class Listener : public Component,
+                 public IHoverHandler,
+                 public IPressHandler,
+                 public IClickHandler,
+                 public IScrollHandler {
 public:
     void OnPointerEnter(PointerEvent&) override { Note("enter"); }
     void OnPointerExit(PointerEvent&) override { Note("exit"); }
     void OnPointerDown(PointerEvent&) override { Note("down"); }
     void OnPointerUp(PointerEvent&) override { Note("up"); }
     void OnPointerClick(PointerEvent& event) override { Note(event.Button == PointerButton::Left ? "click" : "other"); }
+    void OnScroll(PointerEvent&) override { Note("scroll"); }
 
 protected:
     void Note(const std::string& what) const { Service<Heard>().lines.push_back(ObjectName() + " " + what); }
@@ -138,6 +143,10 @@ TEST_F(PointerTest, AMouseThatTappedHoversNothingUntilItMoves) {
     EXPECT_THAT(Events(), ElementsAre("Other enter", "Other down", "Other up", "Other click", "Other exit"));
     StepSeconds(0.3);
     EXPECT_THAT(Events(), IsEmpty());
+
+    // The wheel is turned where the mouse is, as in a list that was just tapped.
+    Send({.What = Kind::Scroll, .Position = OnOther + Vec2(1, 0), .ScrollDelta = {0, -50}});
+    EXPECT_THAT(Events(), ElementsAre("Other enter", "Other scroll"));
 }
 
 TEST_F(PointerTest, ADragOutlivesItsCard) {

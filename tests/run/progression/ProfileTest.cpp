@@ -56,8 +56,8 @@ TEST_F(ProfileTest, AFramesChangesAreOneWriteAndOutliveAReloadInThatFrame) {
 TEST_F(ProfileTest, AnUnreadableProfileGivesWayToTheNewestBackupThatReads) {
     SaveFiles::Write(SaveFiles::Profile, R"({"init":true,"Unlocked)");
     SaveFiles::Write(SaveFiles::Profile + ".bak0", "");
-    SaveFiles::Write(SaveFiles::Profile + ".bak1", R"({"dungeonPoints":12})");
-    SaveFiles::Write(SaveFiles::Profile + ".bak2", R"({"dungeonPoints":3})");
+    SaveFiles::Write(SaveFiles::Profile + ".bak1", R"({"init":true,"dungeonPoints":12})");
+    SaveFiles::Write(SaveFiles::Profile + ".bak2", R"({"init":true,"dungeonPoints":3})");
     for (int launch = 0; launch < 2; ++launch) {
         RelaunchRules();
         EXPECT_EQ(Profile().DungeonPoints(), 12);

@@ -37,12 +37,14 @@ public:
     }
 
     bool Exists(const Path& path) override { return names.contains(path); }
+    Entry EntryAt(const Path& path) override { return names.contains(path) ? Entry::File : Entry::Missing; }
     std::string Read(const Path& file) override {
         Operate();
         return names.at(file)->bytes;
     }
     void Write(const Path& file, std::string_view bytes) override {
         if (IsDead()) throw FileError("the disk broke down");
+        if (names.contains(file)) throw FileError("a file stands in the way");
         std::shared_ptr<File>& target = names[file];
         if (!target) target = std::make_shared<File>();
         target->flushedBytes.clear();
@@ -112,6 +114,11 @@ protected:
         return breakdowns;
     }
 
+    Note Recover() {
+        SaveLoadManager::Recovery outcome{};
+        return store->LoadOrRecover<Note>("note", outcome);
+    }
+
     Ref<SaveLoadManager> store = Entity::Create("FileStore")->AddComponent<SaveLoadManager>();
 };
 
@@ -159,9 +166,9 @@ TEST_F(SaveLoadManagerTest, ADiskThatIsOutOfReachIsNotTakenForAFreshStart) {
     app->GetServices().Provide<FileSystem>(disk);
     SaveNumbers(2);
     disk->BreakAfter(0, FragileDisk::Mishap::PowerCutKeepingNames);
-    EXPECT_THROW(store->LoadOrRecover<Note>("note"), FileError);
+    EXPECT_THROW(Recover(), FileError);
     disk->Reboot();
-    EXPECT_EQ(store->LoadOrRecover<Note>("note").Number, 2);
+    EXPECT_EQ(Recover().Number, 2);
     TakeLog(LogLevel::Error, "the disk broke down");
 }
 
@@ -170,9 +177,9 @@ TEST_F(SaveLoadManagerTest, ARecoveryThatBreaksDownAnywhereIsFinishedByTheNextLo
         SaveNumbers(4);
         SaveFiles::Write("note.dat", R"({"Numb)");
     };
-    const auto recover = [&] { Guarded(nullptr, [&] { store->LoadOrRecover<Note>("note"); }); };
+    const auto recover = [&] { Guarded(nullptr, [&] { Recover(); }); };
     AtEveryBreakdown(prepare, recover, [&] {
-        EXPECT_EQ(store->LoadOrRecover<Note>("note").Number, 3);
+        EXPECT_EQ(Recover().Number, 3);
         EXPECT_EQ(SaveFiles::Read("note.dat.damaged"), R"({"Numb)");
     });
     TakeLog(LogLevel::Error, "");

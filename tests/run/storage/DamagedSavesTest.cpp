@@ -1,0 +1,379 @@
+// Save folders damaged as a player's disk damages them, each launched in the real game with the shipped content.
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "cards/definitions/DeckDefinition.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Label.h"
+#include "run/GameManager.h"
+#include "run/progression/PlayerDataManager.h"
+#include "run/storage/GameSaveData.h"
+#include "support/game/GameTest.h"
+#include "support/game/SaveFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PathOf(const std::string& name) { return SaveFiles::PathOf(name); }
+
+/// The folder that every row starts from: a profile with 4 dungeon points, whose backups hold 3, 2 and 1, and a run
+/// with 13 money, whose backups hold 12, 11 and 10.
+class SaveFolder : public GameTest {
+protected:
+    static Ref<GameManager> Game() { return Scene::Find<GameManager>(); }
+    static int Points() { return PlayerDataManager::Profile().DungeonPoints(); }
+
+    void PrepareFolder() {
+        Launch();
+        Game()->StartGameWithDeck(ObjectLookupTable::GetObject<DeckDefinition>(0), 0);
+        Step(3);
+        for (int money = 10; money <= 13; ++money) {
+            Game()->SetMoney(money);
+            Game()->Save(false);
+            Step(2);
+        }
+        for (int points = 1; points <= 4; ++points) {
+            PlayerDataManager::Profile().SetDungeonPoints(points);
+            Step(2);
+        }
+        // The cards that the run discovered may unlock others, whose notices are not what the rows look for.
+        Preferences::DeleteKey("UnlockQueue");
+        Preferences::Save();
+        Restart();
+    }
+
+    /// The money of the run that the game would resume, or -1 for none.
+    static int SavedMoney() {
+        const GameSaveData run = Game()->ReadSavedRun();
+        return run.IsInGame ? run.Money : -1;
+    }
+
+    static std::string Notice() {
+        const Ref<Entity> notice = Scene::FindByPath("Notifications/Notice");
+        return notice->ActiveSelf() ? Scene::FindByPath("Notifications/CardName")->GetComponent<Label>()->Text() : "";
+    }
+
+    /// Makes every write beyond this many bytes fail, as a full disk does.
+    static void FillDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    static void EmptyDisk() { FillDisk(RLIM_INFINITY); }
+};
+
+void WriteRaw(const fs::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
+
+void Link(const fs::path& at, const fs::path& target) { fs::create_symlink(target, at); }
+
+/// A file of the player's own, outside the save folder.
+fs::path Sideline() { return Application::Current().Options().DataFolder / "elsewhere"; }
+
+struct Damage {
+    const char* way;
+    std::function<void()> damage;
+    /// Dungeon points and run money after the launch; -1 for no run.
+    int points = 4;
+    int money = 13;
+    /// Names beside the saves that must be there afterwards, and what they hold ("" for anything, "*" for a link).
+    std::vector<std::pair<std::string, std::string>> left;
+    /// A line that the launch logs, with its level.
+    LogLevel level = LogLevel::Warning;
+    const char* logged = "";
+    /// The heading of the notice that the player is shown, if any.
+    const char* notice = "";
+    /// Play on and save after the launch, which must then succeed.
+    bool saveAfter = false;
+};
+
+const std::vector<Damage>& Damages() {
+    using enum LogLevel;
+    const auto write = [](std::string name, std::string text) {
+        return [=] { WriteRaw(SaveFiles::PathOf(name), text); };
+    };
+    const auto remove = [](std::string name) { return [=] { fs::remove(SaveFiles::PathOf(name)); }; };
+    const auto folderAt = [](std::string name) {
+        return [=] { fs::remove(PathOf(name)), fs::create_directory(PathOf(name)); };
+    };
+    static const std::vector<Damage> damages = {
+        {"profile that is an empty object",
+         write(SaveFiles::Profile, "{}"),
+         3,
+         13,
+         {{"playerStats.dat.damaged", "{}"}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"profile whose every key is null",
+         write(SaveFiles::Profile, R"({"init":null,"UnlockedCards":null,"Stats":null,"PrestigePerks":null})"),
+         3,
+         13,
+         {{"playerStats.dat.damaged", ""}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"profile that is deleted",
+         remove(SaveFiles::Profile),
+         3,
+         13,
+         {},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"profile that is a dangling link",
+         [] { fs::remove(PathOf(SaveFiles::Profile)), Link(PathOf(SaveFiles::Profile), "gone"); },
+         3,
+         13,
+         {{"playerStats.dat.damaged", "*"}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"profile and every backup unparseable",
+         [] {
+             for (const char* name :
+                  {"playerStats.dat", "playerStats.dat.bak0", "playerStats.dat.bak1", "playerStats.dat.bak2"})
+                 WriteRaw(PathOf(name), "{\"init\":tr");
+         },
+         0,
+         13,
+         {{"playerStats.dat.damaged", ""}, {"playerStats.dat.bak2.damaged", ""}},
+         Warning,
+         "No backup of",
+         "Progress lost"},
+        {"run that does not parse",
+         write(SaveFiles::Run, R"({"RunStats":{"Def)"),
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
+        {"run that is an empty object",
+         write(SaveFiles::Run, "{}"),
+         4,
+         12,
+         {{"devSave.dat.damaged", "{}"}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
+        {"run that is deleted", remove(SaveFiles::Run), 4, 12, {}, Warning, "devSave.dat from", "Run restored"},
+        {"run whose every card is unknown",
+         [] {
+             std::string run = SaveFiles::Read(SaveFiles::Run);
+             for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
+                 run.insert(at += 19, "77");
+             WriteRaw(PathOf(SaveFiles::Run), run);
+         },
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
+        {"link at the run's scratch name",
+         [] {
+             WriteRaw(Sideline(), "mine");
+             Link(PathOf("devSave.dat.tmp"), Sideline());
+         },
+         4,
+         13,
+         {{"devSave.dat.tmp.damaged", "*"}},
+         Warning,
+         "not a file that the game made",
+         "",
+         true},
+        {"link at a backup's scratch name",
+         [] {
+             WriteRaw(Sideline(), "mine");
+             Link(PathOf("devSave.dat.bak0.tmp"), Sideline());
+         },
+         4,
+         13,
+         {{"devSave.dat.bak0.tmp.damaged", "*"}},
+         Warning,
+         "not a file that the game made",
+         "",
+         true},
+        {"folder at the journal",
+         folderAt("journal"),
+         4,
+         13,
+         {{"journal.damaged", ""}},
+         Error,
+         "journal, so the records",
+         "",
+         true},
+        {"folder at a staged record",
+         folderAt("playerStats.dat.next"),
+         4,
+         13,
+         {{"playerStats.dat.next.damaged", ""}},
+         Warning,
+         "not a file that the game made",
+         "",
+         true},
+        {"folder at a backup",
+         folderAt("devSave.dat.bak1"),
+         4,
+         13,
+         {{"devSave.dat.bak1.damaged", ""}},
+         Warning,
+         "not a file that the game made",
+         "",
+         true},
+        {"folder at a scratch name",
+         folderAt("devSave.dat.tmp"),
+         4,
+         13,
+         {{"devSave.dat.tmp.damaged", ""}},
+         Warning,
+         "not a file that the game made",
+         "",
+         true},
+        {"journal whose first line is not a record",
+         [] {
+             WriteRaw(PathOf("devSave.dat.next"), SaveFiles::Read("devSave.dat.bak2"));
+             WriteRaw(PathOf("journal"), "pl@yerStats\ndevSave\n");
+         },
+         4,
+         13,
+         {{"journal.damaged", "pl@yerStats\ndevSave\n"}},
+         Error,
+         "journal, so the records"},
+        {"journal cut after its first line",
+         [] {
+             WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
+             WriteRaw(PathOf("journal"), "playerStats\n");
+         },
+         4,
+         13,
+         {{"journal.damaged", "playerStats\n"}},
+         Error,
+         "journal, so the records"},
+        {"pipe at the profile",
+         [] { fs::remove(PathOf(SaveFiles::Profile)), mkfifo(PathOf(SaveFiles::Profile).c_str(), 0600); },
+         3,
+         13,
+         {{"playerStats.dat.damaged", ""}},
+         Error,
+         "not a regular file",
+         "Progress restored"},
+        {"profile of 200 MB",
+         [] { fs::resize_file(PathOf(SaveFiles::Profile), std::uintmax_t{200} << 20); },
+         3,
+         13,
+         {{"playerStats.dat.damaged", ""}},
+         Error,
+         "far too large",
+         "Progress restored"},
+        {"preferences linked to an endless device",
+         [] {
+             const fs::path preferences = Application::Current().Options().DataFolder / "preferences.json";
+             fs::remove(preferences), Link(preferences, "/dev/zero");
+         },
+         4,
+         13,
+         {},
+         Warning,
+         "The preferences cannot be read"},
+    };
+    return damages;
+}
+
+class DamagedSavesTest : public SaveFolder, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(DamagedSavesTest, LeavesTheNewestGoodRecordInPlaceAndTheDamageAside) {
+    const Damage& row = Damages()[GetParam()];
+    SCOPED_TRACE(row.way);
+    PrepareFolder();
+    row.damage();
+    Launch();
+
+    EXPECT_EQ(Points(), row.points);
+    EXPECT_EQ(SavedMoney(), row.money);
+    EXPECT_EQ(Notice(), row.notice);
+    if (row.saveAfter) {
+        Game()->Load();
+        Step(3);
+        // Once alone, and once with the profile, which a change of money reaches.
+        PlayerDataManager::Instance()->Save(true);
+        Game()->Save(true);
+        Game()->SetMoney(20);
+        PlayerDataManager::Profile().SetDungeonPoints(5);
+        Game()->Save(true);
+        Step(2);
+        Relaunch();
+        EXPECT_EQ(SavedMoney(), 20);
+        EXPECT_EQ(Points(), 5);
+    }
+    EXPECT_GE(TakeLog(row.level, row.logged), 1) << row.logged;
+    for (const auto& [name, text] : row.left) {
+        const fs::path path = PathOf(name);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << name;
+        if (text == std::string("*")) EXPECT_TRUE(fs::is_symlink(path)) << name;
+        else if (!text.empty()) EXPECT_EQ(SaveFiles::Read(name), text) << name;
+    }
+    if (fs::exists(Sideline())) {
+        std::ifstream outside(Sideline());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), "mine");
+    }
+    for (const auto& entry : fs::directory_iterator(PathOf("")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    TakeLog(LogLevel::Error, "Cannot read");
+    TakeLog(LogLevel::Error, "journal");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfFailing, DamagedSavesTest, testing::Range<std::size_t>(0, Damages().size()),
+                         [](const auto& info) {
+                             std::string name = Damages()[info.param].way;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+class SavesTest : public SaveFolder {};
+
+TEST_F(SavesTest, ALostRunNeverComesBackFromABackup) {
+    PrepareFolder();
+    Launch();
+    Game()->Load();
+    Step(3);
+    Game()->OnGameOver();
+    Step(3);
+    Relaunch();
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_FALSE(fs::exists(PathOf("devSave.dat.damaged")));
+
+    Restart();
+    fs::remove(PathOf(SaveFiles::Run));
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(SavesTest, AFailedSaveLeavesTheFileAndEveryBackupAsTheyWere) {
+    PrepareFolder();
+    Launch();
+    std::map<std::string, std::string> before;
+    for (const char* name : {"playerStats.dat", "playerStats.dat.bak0", "playerStats.dat.bak1", "playerStats.dat.bak2"})
+        before[name] = SaveFiles::Read(name);
+    FillDisk(64);
+    PlayerDataManager::Profile().SetDungeonPoints(9);
+    Step(2);
+    EmptyDisk();
+    EXPECT_GE(TakeLog(LogLevel::Error, "playerStats.dat"), 1);
+    for (const auto& [name, text] : before) EXPECT_EQ(SaveFiles::Read(name), text) << name;
+    for (const auto& entry : fs::directory_iterator(PathOf("")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+
+    PlayerDataManager::Profile().SetDungeonPoints(10);
+    Step(2);
+    EXPECT_EQ(SaveFiles::Read("playerStats.dat.bak0"), before["playerStats.dat"]);
+}
+
+} // namespace
