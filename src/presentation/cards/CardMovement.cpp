@@ -16,6 +16,7 @@
 #include "run/GameManager.h"
 #include "screens/tooltips/MobileTooltipHandler.h"
 #include "screens/tooltips/Tooltip.h"
+#include "screens/tooltips/TooltipClampToWholeCanvas.h"
 #include "utilities/Utils.h"
 
 namespace {
@@ -120,6 +121,7 @@ void CardMovement::Deselect() {
     if (!selected) return;
     selected = false;
     Show(SelectedActiveObject, false);
+    KeepTooltipOff({});
     SelectEvent.Invoke(this, false);
 
     if (!cardComponent->CurrentHolder().Is<ShopCardHolder>()) cardComponent->ShowPriceTag(false);
@@ -161,6 +163,21 @@ void CardMovement::PlaceActionsBeside() {
     actions->SetAnchoredPosition({side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), 0});
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetAnchoredPosition({0, step * ((static_cast<float>(shown.size()) - 1) / 2 - static_cast<float>(i))});
+
+    // A tooltip pushed back up over the card steps past them rather than hide them.
+    Rect kept = card->WorldBounds();
+    for (const Ref<RectTransform>& button : shown) {
+        const Rect bounds = button->WorldBounds();
+        kept = {glm::min(kept.Min, bounds.Min), glm::max(kept.Max, bounds.Max)};
+    }
+    KeepTooltipOff(kept);
+}
+
+void CardMovement::KeepTooltipOff(const Rect& kept) {
+    if (const Ref<TooltipClampToWholeCanvas> clamp =
+            cardComponent && cardComponent->Tooltip ? cardComponent->Tooltip->GetComponent<TooltipClampToWholeCanvas>()
+                                                    : nullptr)
+        clamp->keepClear = kept;
 }
 
 void CardMovement::ClearAllButtons() {

@@ -106,6 +106,7 @@ private:
     void FollowPointer();
     void RefreshButtons();
     void PlaceActionsBeside();
+    void KeepTooltipOff(const Rect& kept);
     Routine ForgetDrag();
     Routine BuyWithDelay();
 
