@@ -105,7 +105,11 @@ bool Overlap(const Rect& one, const Rect& other) {
 /// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable.
 void CheckCardOverlays(Complaints& complaints) {
     const Ref<Entity> plate = Scene::FindByPath("MatchScreen/Table/Plates/ScorePlate");
-    if (!plate || !plate->ActiveInHierarchy() || IsFadedOut(*plate->GetTransform())) return;
+    if (!plate) {
+        complaints.insert("There is no score plate to keep clear");
+        return;
+    }
+    if (!plate->ActiveInHierarchy() || IsFadedOut(*plate->GetTransform())) return;
     const Rect kept = plate->GetRectTransform()->WorldBounds();
     std::vector<Ref<Entity>> floating;
     for (const Ref<CardMovement>& card : Scene::FindAll<CardMovement>()) {
