@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "presentation/cards/CardMovement.h"
 #include "presentation/cards/CardVisual.h"
 #include "run/GameManager.h"
@@ -279,7 +280,10 @@ void Card::OverrideTooltipPosition(Vec3 localPosition) {
     if (!TooltipPositioner) return;
     TooltipPositioner->SetLocalPosition(localPosition);
 
-    // It grows away from the card, so that a long text does not cover it.
+    // It grows away from the card, so that a long text does not cover it, and its explanations beside it line up
+    // along the edge nearer the card.
     if (const Ref<RectTransform> box = Tooltip ? Tooltip->GetEntity()->GetRectTransform() : nullptr)
         box->SetPivot({0.5f, localPosition.y < 0 ? 1 : 0});
+    if (const Ref<RowLayout> row = Tooltip ? Tooltip->GetComponent<RowLayout>() : nullptr)
+        row->Align = localPosition.y < 0 ? LayoutAlign::Top : LayoutAlign::Bottom;
 }

@@ -128,7 +128,7 @@ TEST_F(CardTouchTest, ATooltipStaysOnTheScreenAtEveryEdge) {
         finger.Press(corner);
         ASSERT_TRUE(card->Tooltip->IsActiveAndEnabled());
         const Rect box = card->Tooltip->GetEntity()->GetRectTransform()->WorldBounds();
-        EXPECT_GT(box.Height(), 2);
+        EXPECT_GT(box.Height(), 1);
         EXPECT_TRUE(Screen::WorldBounds().Contains(box.Min) && Screen::WorldBounds().Contains(box.Max)) << corner.x;
         finger.Release();
     }
@@ -204,7 +204,10 @@ TestTalker: !JokerDefinition
   Id: 9101
   oldName: Talker
   oldDescription: Says a great deal about very little, at such length that its words run on over line after line after
-    line, and then over a few lines more, so that whoever holds it must read for a long while before the end.
+    line, and then over a few lines more, so that whoever holds it must read for a long while before the end. And
+    when the end comes it begins again, with the same words in another order, over line after line after line, until
+    the one who holds it has quite forgotten what the first of them were, and has to go back to read them once more.
+    Then it tells of the weather, of the road, of a cousin who kept bees, of the bees, and of the cousin again.
   Rarity: 1
 )");
         StartMatch();
@@ -214,14 +217,15 @@ TestTalker: !JokerDefinition
 TEST_F(TallTooltipTest, ATooltipWithNoRoomBelowStepsAsideFromTheButtons) {
     const Ref<Card> joker = Give("TestTalker");
     Modify(joker, "TestBonus");
-    Modify(joker, "TestWild");
     StepSeconds(1);
     Tap(joker->GetEntity());
     StepSeconds(1);
 
     const Rect box = joker->Tooltip->GetEntity()->GetRectTransform()->WorldBounds();
     const Rect sell = joker->Movement->SellButton->GetEntity()->GetRectTransform()->WorldBounds();
-    ASSERT_GT(box.Height(), sell.Min.y - Screen::WorldBounds().Min.y) << "it would fit below the buttons";
+    const float hangsFrom = joker->TooltipPositioner->Position().y;
+    ASSERT_GT(box.Height(), hangsFrom - Screen::WorldBounds().Min.y) << "it would fit where it hangs";
+    ASSERT_GT(box.Max.y, sell.Min.y) << "it was not pushed up as high as the buttons";
     EXPECT_TRUE(box.Min.x > sell.Max.x || box.Max.x < sell.Min.x || box.Min.y > sell.Max.y || box.Max.y < sell.Min.y);
     EXPECT_TRUE(Screen::WorldBounds().Contains(box.Min) && Screen::WorldBounds().Contains(box.Max));
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "presentation/cards/CardMovement.h"
+#include "screens/tooltips/Tooltip.h"
 
 namespace {
 
@@ -95,6 +96,34 @@ void CheckControls(Complaints& complaints) {
         else if (!PointerDriver::CanTouch(control->GetEntity())) complaints.insert(path + " is covered");
         else if (MiddleIsCovered(*control)) complaints.insert(path + " is covered in the middle");
     }
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+}
+
+/// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable.
+void CheckCardOverlays(Complaints& complaints) {
+    const Ref<Entity> plate = Scene::FindByPath("MatchScreen/Table/Plates/ScorePlate");
+    if (!plate) {
+        complaints.insert("There is no score plate to keep clear");
+        return;
+    }
+    if (!plate->ActiveInHierarchy() || IsFadedOut(*plate->GetTransform())) return;
+    const Rect kept = plate->GetRectTransform()->WorldBounds();
+    std::vector<Ref<Entity>> floating;
+    for (const Ref<CardMovement>& card : Scene::FindAll<CardMovement>()) {
+        if (!card->selected) continue;
+        for (const Ref<Button>& button : {card->UseButton, card->SellButton})
+            if (button && button->GetEntity()->ActiveInHierarchy()) floating.push_back(button->GetEntity());
+    }
+    for (const Ref<Tooltip>& tooltip : Scene::FindAll<Tooltip>())
+        if (tooltip->GetEntity()->ActiveInHierarchy() && tooltip->GetComponentInParent<CardMovement>())
+            for (const Ref<Image>& box : tooltip->GetComponentsInChildren<Image>())
+                if (box->IsActiveAndEnabled()) floating.push_back(box->GetEntity());
+    for (const Ref<Entity>& entity : floating)
+        if (Overlap(entity->GetRectTransform()->WorldBounds(), kept))
+            complaints.insert(entity->Path() + " covers the score plate");
 }
 
 double Linear(float channel) {
@@ -221,6 +250,7 @@ TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
     settings.OnScreen = [&](const std::string& screen) {
         seen.insert(screen);
         CheckControls(complaints);
+        CheckCardOverlays(complaints);
         CheckLabels(complaints);
     };
     EXPECT_EQ(PlayRun(Content::BesideExecutable(), settings).Fault, "");

@@ -48,6 +48,7 @@ void HorizontalCardHolder::Describe(Schema<HorizontalCardHolder>& type) {
     type.Field("cardSlotModifier", &Row::cardSlotModifier);
     type.Field("DrawSelectedOnTop", &Row::DrawSelectedOnTop);
     type.Field("OnlyOneSelected", &Row::OnlyOneSelected);
+    type.Field("ActionsBeside", &Row::ActionsBeside);
     type.Field("showTooltipWhileSelected", &Row::showTooltipWhileSelected);
     type.Field("countVFX", &Row::countVFX);
     type.Operation("SortSuit", &Row::SortSuit);

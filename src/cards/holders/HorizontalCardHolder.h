@@ -39,6 +39,8 @@ public:
     bool DrawSelectedOnTop = false;
     /// Selecting a card deselects the others, for a row whose selected cards float buttons of their own.
     bool OnlyOneSelected = false;
+    /// A selected card stands its buttons beside it, one over the other, for a row with something close below it.
+    bool ActionsBeside = false;
     /// Dragged cards go to the nearest slot and not by x alone, as a grid needs.
     bool advancedSlotPlacement = false;
     /// A pile: cards that have arrived are no longer drawn or animated.

@@ -6,14 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "presentation/cards/BoosterPackTear.h"
 #include "presentation/cards/CardVisual.h"
 #include "presentation/cards/VisualCardsHandler.h"
 #include "run/GameManager.h"
 #include "screens/tooltips/MobileTooltipHandler.h"
 #include "screens/tooltips/Tooltip.h"
+#include "screens/tooltips/TooltipClampToWholeCanvas.h"
 #include "utilities/Utils.h"
 
 namespace {
@@ -21,6 +24,8 @@ namespace {
 /// In real time. The excess keeps a press of exactly this length a tap, however the frame times were summed.
 constexpr double LongestTap = 0.2 + 1e-6;
 constexpr double PackTearSeconds = 0.8;
+/// Between a card and its buttons, and between the buttons' touch areas.
+constexpr float ActionsGap = 8;
 
 void Show(const Ref<Entity>& entity, bool shown) {
     if (entity) entity->SetActive(shown);
@@ -77,6 +82,7 @@ void CardMovement::Tick() {
     if (isDragging) FollowPointer();
     if (!selected) return;
     RefreshButtons();
+    PlaceActionsBeside();
     ReclaimBigTooltip();
 }
 
@@ -106,6 +112,7 @@ void CardMovement::Select() {
 
     // A listener may have refused the selection.
     if (!selected || !Holder()) return;
+    PlaceActionsBeside();
     if (Holder()->CanSellCardsWithin) cardComponent->ShowPriceTag(true);
     if (KeepsTooltip()) ShowTooltip();
 }
@@ -114,6 +121,7 @@ void CardMovement::Deselect() {
     if (!selected) return;
     selected = false;
     Show(SelectedActiveObject, false);
+    KeepTooltipOff({});
     SelectEvent.Invoke(this, false);
 
     if (!cardComponent->CurrentHolder().Is<ShopCardHolder>()) cardComponent->ShowPriceTag(false);
@@ -127,6 +135,49 @@ void CardMovement::RefreshButtons() {
     if (SellButton)
         SellButton->SetInteractable(!cardComponent->CannotBeSold && run &&
                                     (!run->RequireInShopToSell || run->IsInShop()));
+}
+
+// Towards the next card of the row, or the one before for the last, so that only the row's own cards are covered.
+void CardMovement::PlaceActionsBeside() {
+    const HorizontalCardHolder* row = Holder();
+    if (!row || !row->ActionsBeside || !SelectedActiveObject) return;
+    const Ref<RectTransform> actions = SelectedActiveObject->GetRectTransform();
+    const Ref<RectTransform> card = GetEntity()->GetRectTransform();
+    if (const Ref<RowLayout> layout = SelectedActiveObject->GetComponent<RowLayout>()) layout->SetEnabled(false);
+
+    std::vector<Ref<RectTransform>> shown;
+    float width = 0;
+    float step = 0;
+    for (const Ref<Button>& button : {UseButton, DiscardButton, SellButton})
+        if (const Ref<Graphic> graphic = button ? button->GetComponent<Graphic>() : nullptr;
+            graphic && button->GetEntity()->ActiveSelf()) {
+            const Rect touch = graphic->TouchRect();
+            shown.push_back(button->GetEntity()->GetRectTransform());
+            width = std::max(width, touch.Size().x);
+            step = std::max(step, touch.Size().y + ActionsGap);
+        }
+    // The buttons keep the canvas's scale, which the card may not have.
+    const float cardScale = card->WorldScale().x * Screen::UnitsPerWorldUnit;
+    const float side = ParentIndex() > 0 && ParentIndex() == SiblingAmount() ? -1.0f : 1.0f;
+    actions->SetPivot({0.5f, 0.5f});
+    actions->SetAnchoredPosition({side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), 0});
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetAnchoredPosition({0, step * ((static_cast<float>(shown.size()) - 1) / 2 - static_cast<float>(i))});
+
+    // A tooltip pushed back up over the card steps past them rather than hide them.
+    Rect kept = card->WorldBounds();
+    for (const Ref<RectTransform>& button : shown) {
+        const Rect bounds = button->WorldBounds();
+        kept = {glm::min(kept.Min, bounds.Min), glm::max(kept.Max, bounds.Max)};
+    }
+    KeepTooltipOff(kept);
+}
+
+void CardMovement::KeepTooltipOff(const Rect& kept) {
+    if (const Ref<TooltipClampToWholeCanvas> clamp =
+            cardComponent && cardComponent->Tooltip ? cardComponent->Tooltip->GetComponent<TooltipClampToWholeCanvas>()
+                                                    : nullptr)
+        clamp->keepClear = kept;
 }
 
 void CardMovement::ClearAllButtons() {

@@ -105,6 +105,8 @@ private:
     void EndPackPurchase();
     void FollowPointer();
     void RefreshButtons();
+    void PlaceActionsBeside();
+    void KeepTooltipOff(const Rect& kept);
     Routine ForgetDrag();
     Routine BuyWithDelay();
 

@@ -1,5 +1,7 @@
 #include "screens/tooltips/TooltipClampToWholeCanvas.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,19 @@ float ShiftAlong(int axis, const Rect& content, const Rect& allowed) {
     if (toLowEdge > toHighEdge) return (toLowEdge + toHighEdge) / 2;
     return toLowEdge > 0 ? toLowEdge : std::min(toHighEdge, 0.0f);
 }
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+}
+
+Rect Moved(Rect rectangle, Vec2 by) {
+    rectangle.Min += by;
+    rectangle.Max += by;
+    return rectangle;
+}
+
+/// Between the tooltip and what it keeps clear, in canvas units.
+constexpr float KeptGap = 8;
 
 } // namespace
 
@@ -71,7 +86,18 @@ void TooltipClampToWholeCanvas::RefitNow() {
     self->SetAnchoredPosition(desiredOffset);
     lastChildrenBounds = ContentBounds();
     lastAllowedBounds = AllowedBounds();
-    const Vec4 shift(ShiftInside(), 0, 0);
+    lastKeptBounds = {};
+    if (keepClear.Size() != Vec2(0)) {
+        std::optional<Rect> kept;
+        const Mat4 worldToCanvas = glm::inverse(canvasRect->LocalToWorld());
+        for (const Vec2& corner : {keepClear.Min, Vec2(keepClear.Min.x, keepClear.Max.y), keepClear.Max,
+                                   Vec2(keepClear.Max.x, keepClear.Min.y)}) {
+            const Vec2 point(worldToCanvas * Vec4(corner, 0, 1));
+            kept = kept ? Rect{glm::min(kept->Min, point), glm::max(kept->Max, point)} : Rect{point, point};
+        }
+        lastKeptBounds = *kept;
+    }
+    const Vec4 shift(ShiftPastKept(ShiftInside()), 0, 0);
     if (shift == Vec4(0)) return;
     const Vec2 inParent(glm::inverse(parentRect->LocalToWorld()) * (canvasRect->LocalToWorld() * shift));
     self->SetAnchoredPosition(desiredOffset + inParent);
@@ -90,6 +116,24 @@ Vec2 TooltipClampToWholeCanvas::ShiftInside() const {
     aside.Max.x += towardsMiddle * stepAside;
     shift.x = towardsMiddle * stepAside + ShiftAlong(0, aside, lastAllowedBounds);
     return shift;
+}
+
+// To whichever side of what it keeps clear has room, the nearer first.
+Vec2 TooltipClampToWholeCanvas::ShiftPastKept(Vec2 shift) const {
+    const Rect placed = Moved(lastChildrenBounds, shift);
+    if (lastKeptBounds.Size() == Vec2(0) || !Overlap(placed, lastKeptBounds)) return shift;
+    const float toRight = lastKeptBounds.Max.x + KeptGap - placed.Min.x;
+    const float toLeft = lastKeptBounds.Min.x - KeptGap - placed.Max.x;
+    for (const float by :
+         std::abs(toRight) <= std::abs(toLeft) ? std::array{toRight, toLeft} : std::array{toLeft, toRight}) {
+        const Rect aside = Moved(placed, {by, 0});
+        if (aside.Min.x >= lastAllowedBounds.Min.x && aside.Max.x <= lastAllowedBounds.Max.x)
+            return {shift.x + by, shift.y};
+    }
+    // Too wide for either side: it is pushed no further than their edge, even if its far end leaves the screen.
+    if (self->Pivot().y > 0.5f)
+        return {shift.x, shift.y + std::min(0.0f, lastKeptBounds.Min.y - KeptGap - placed.Max.y)};
+    return {shift.x, shift.y + std::max(0.0f, lastKeptBounds.Max.y + KeptGap - placed.Min.y)};
 }
 
 Rect TooltipClampToWholeCanvas::ContentBounds() const {

@@ -15,6 +15,9 @@ public:
     /// towards the middle of the screen, so that it leaves the card and its buttons clear. In canvas units; 0 for
     /// never.
     float stepAside = 0;
+    /// In world space, what the tooltip must leave uncovered wherever it is pushed, such as the buttons that stand
+    /// beside its card; it moves past it sideways where there is room. Empty for nothing.
+    Rect keepClear;
     bool runEveryFrame = true;
     bool refitOnRectChanges = true;
 
@@ -31,9 +34,11 @@ private:
     Rect ContentBounds() const;
     Rect AllowedBounds() const;
     Vec2 ShiftInside() const;
+    Vec2 ShiftPastKept(Vec2 shift) const;
 
     Ref<RectTransform> self;
     Ref<RectTransform> canvasRect;
     Rect lastChildrenBounds;
     Rect lastAllowedBounds;
+    Rect lastKeptBounds;
 };
