@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "cards/definitions/DeckDefinition.h"
+#include "engine/serialization/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
 #include "run/GameManager.h"
@@ -272,6 +273,65 @@ const std::vector<Damage>& Damages() {
          Error,
          "far too large",
          "Progress restored"},
+        {"journal whose staged run is damaged",
+         [] {
+             WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
+             WriteRaw(PathOf("devSave.dat.next"), "{\"RunSt");
+             WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
+         },
+         4,
+         13,
+         {{"journal.damaged", ""}},
+         Error,
+         "journal, so the records"},
+        {"run unparseable, and its newest backup without cards",
+         [] {
+             std::string run = SaveFiles::Read("devSave.dat.bak0");
+             for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
+                 run.insert(at += 19, "77");
+             WriteRaw(PathOf("devSave.dat.bak0"), run);
+             WriteRaw(PathOf(SaveFiles::Run), "{\"Ru");
+         },
+         4,
+         11,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
+        {"run that is a link to a file outside",
+         [] {
+             WriteRaw(Sideline(), "mine");
+             fs::remove(PathOf(SaveFiles::Run)), Link(PathOf(SaveFiles::Run), Sideline());
+         },
+         4,
+         12,
+         {{"devSave.dat.damaged", "*"}},
+         Warning,
+         "devSave.dat from",
+         "Run restored",
+         true},
+        {"profile with nulls where its records go",
+         write(SaveFiles::Profile,
+               R"({"init":true,"UnlockedCards":null,"Stats":null,"PrestigePerks":null,"dungeonPoints":null})"),
+         3,
+         13,
+         {{"playerStats.dat.damaged", ""}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"run whose health is not a number",
+         [] {
+             std::string run = SaveFiles::Read(SaveFiles::Run);
+             const auto at = run.find("\"Health\":") + 9;
+             run.replace(at, run.find(',', at) - at, "\"NaN\"");
+             WriteRaw(PathOf(SaveFiles::Run), run);
+         },
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
         {"preferences linked to an endless device",
          [] {
              const fs::path preferences = Application::Current().Options().DataFolder / "preferences.json";
