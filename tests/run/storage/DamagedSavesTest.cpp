@@ -436,4 +436,21 @@ TEST_F(SavesTest, AFailedSaveLeavesTheFileAndEveryBackupAsTheyWere) {
     EXPECT_EQ(SaveFiles::Read("playerStats.dat.bak0"), before["playerStats.dat"]);
 }
 
+// Killed after the journal of game over was written: the launch finishes that save, and must drop the lost run's
+// backups as the save would have.
+TEST_F(SavesTest, AGameOverFinishedAtLaunchStillDropsTheLostRun) {
+    PrepareFolder();
+    WriteRaw(PathOf("devSave.dat.next"), Json::ToText(GameSaveData{}));
+    WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read(SaveFiles::Profile));
+    WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+
+    Restart();
+    fs::remove(PathOf(SaveFiles::Run));
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_EQ(Notice(), "");
+}
+
 } // namespace
