@@ -124,13 +124,17 @@ SaveLoadManager::Recovery Recover(FileSystem& files, const std::string& path, co
         Log::Warning("No backup of {0} can be read, so it starts afresh", path);
         return SaveLoadManager::Recovery::Lost;
     }
+    bool inPlace = false;
     Guarded(nullptr, [&] {
         files.ClearTheWay(RecoveryPath(path));
         files.WriteSafely(RecoveryPath(path), backup->text);
         if (files.EntryAt(path) != Found::Missing) files.SetAside(path);
         FinishRecovery(files, path);
+        inPlace = true;
     });
-    Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
+    // On a full or read-only disk the game goes on with the backup, and the damaged file stays where it was.
+    if (inPlace) Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
+    else Log::Warning("Read {0} from {1}, but cannot put it in place yet", path, BackupPath(path, backup->age));
     return SaveLoadManager::Recovery::Restored;
 }
 

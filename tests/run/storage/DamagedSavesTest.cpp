@@ -436,6 +436,19 @@ TEST_F(SavesTest, AFailedSaveLeavesTheFileAndEveryBackupAsTheyWere) {
     EXPECT_EQ(SaveFiles::Read("playerStats.dat.bak0"), before["playerStats.dat"]);
 }
 
+TEST_F(SavesTest, OnAFullDiskTheBackupIsReadButNotSaidToBeInPlace) {
+    PrepareFolder();
+    WriteRaw(PathOf(SaveFiles::Profile), "{}");
+    FillDisk(64);
+    Launch();
+    EmptyDisk();
+    EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Restored"), 0);
+    EXPECT_GE(TakeLog(LogLevel::Warning, "cannot put it in place yet"), 1);
+    EXPECT_EQ(SaveFiles::Read(SaveFiles::Profile), "{}");
+    TakeLog(LogLevel::Error, "playerStats.dat");
+}
+
 // Killed after the journal of game over was written: the launch finishes that save, and must drop the lost run's
 // backups as the save would have.
 TEST_F(SavesTest, AGameOverFinishedAtLaunchStillDropsTheLostRun) {
