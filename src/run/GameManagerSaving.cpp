@@ -107,7 +107,10 @@ GameSaveData GameManager::ReadSavedRun() const {
     SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
     GameSaveData data;
     Guarded(this, [&] {
-        data = SaveLoadManager::Instance()->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
+        const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+        data = store->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
+        // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
+        if (!data.IsInGame && outcome != SaveLoadManager::Recovery::Lost) store->RemoveBackups(saveName);
     });
     NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.runRestored"
                                     : outcome == SaveLoadManager::Recovery::Lost   ? "notice.runLost"

@@ -169,4 +169,18 @@ void Read(std::string_view text, const TypeInfo& type, void* value) {
     }
 }
 
+bool IsWellFormed(std::string_view text) { return !NestsTooDeeply(text) && Input::accept(text); }
+
+// Outside its strings, JSON holds the letter n only in a null.
+bool HoldsNull(std::string_view text) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') inString = !inString;
+        else if (inString) i += c == '\\' ? 1 : 0;
+        else if (c == 'n') return true;
+    }
+    return false;
+}
+
 } // namespace Json

@@ -22,6 +22,11 @@ std::string Write(const TypeInfo& type, const void* value);
 /// Throws `JsonError`.
 void Read(std::string_view text, const TypeInfo& type, void* value);
 
+/// Whether the text is JSON at all, of whatever shape.
+bool IsWellFormed(std::string_view text);
+/// Whether a null stands anywhere in text that reads as JSON. `Write` never puts one there.
+bool HoldsNull(std::string_view text);
+
 template <class T>
 std::string ToText(const T& record) {
     return Write(TypeOf<T>(), &record);

@@ -124,14 +124,28 @@ SaveLoadManager::Recovery Recover(FileSystem& files, const std::string& path, co
         Log::Warning("No backup of {0} can be read, so it starts afresh", path);
         return SaveLoadManager::Recovery::Lost;
     }
+    bool inPlace = false;
     Guarded(nullptr, [&] {
         files.ClearTheWay(RecoveryPath(path));
         files.WriteSafely(RecoveryPath(path), backup->text);
         if (files.EntryAt(path) != Found::Missing) files.SetAside(path);
         FinishRecovery(files, path);
+        inPlace = true;
     });
-    Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
+    // On a full or read-only disk the game goes on with the backup, and the damaged file stays where it was.
+    if (inPlace) Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
+    else Log::Warning("Read {0} from {1}, but cannot put it in place yet", path, BackupPath(path, backup->age));
     return SaveLoadManager::Recovery::Restored;
+}
+
+bool IsWholeRecord(FileSystem& files, const std::string& path) {
+    try {
+        if (Json::IsWellFormed(ReadPatiently(files, path))) return true;
+        Log::Info("{0} is not whole", path);
+    } catch (const FileError& failure) {
+        Log::Info("{0}", failure.what());
+    }
+    return false;
 }
 
 /// A plain name of a record, as the game gives them.
@@ -165,14 +179,19 @@ std::string SaveLoadManager::JournalPath() const { return GetSaveFolderPath() + 
 void SaveLoadManager::FinishJointWrite() const {
     FileSystem& files = FileSystem::Current();
     if (files.EntryAt(JournalPath()) == Found::Missing) return;
-    const FileSystem::Path folder = FileSystem::Path(JournalPath()).parent_path();
     const std::optional<std::vector<std::string>> names = ReadJournal();
     if (!names) {
         Log::Error("Cannot read {0}, so the records it names stay as they were; kept aside as {1}", JournalPath(),
                    files.SetAside(JournalPath()).string());
         return;
     }
-    for (const std::string& name : *names) {
+    ApplyJournal(*names);
+}
+
+void SaveLoadManager::ApplyJournal(const std::vector<std::string>& names) const {
+    FileSystem& files = FileSystem::Current();
+    const FileSystem::Path folder = FileSystem::Path(JournalPath()).parent_path();
+    for (const std::string& name : names) {
         const std::string path = GetSaveFilePath(name);
         if (files.EntryAt(StagedPath(path)) == Found::File) MoveIntoPlace(files, StagedPath(path), path);
     }
@@ -181,7 +200,9 @@ void SaveLoadManager::FinishJointWrite() const {
     files.FlushFolder(folder);
 }
 
-// Whole means: two or more plain names, each on a line of its own, each staged or already moved into place.
+// Whole means: two or more plain names, each on a line of its own, each staged in a file that reads, or already moved
+// into place. A staged file that the disk damaged after the journal was written would otherwise go into place beside
+// the other's new record, and then be replaced by its own old one.
 std::optional<std::vector<std::string>> SaveLoadManager::ReadJournal() const {
     FileSystem& files = FileSystem::Current();
     std::string text;
@@ -199,6 +220,7 @@ std::optional<std::vector<std::string>> SaveLoadManager::ReadJournal() const {
         if (!IsRecordName(name) || std::ranges::count(names, name) > 0) return {};
         const Found staged = files.EntryAt(StagedPath(path));
         if (staged == Found::Other || (staged == Found::Missing && files.EntryAt(path) != Found::File)) return {};
+        if (staged == Found::File && !IsWholeRecord(files, StagedPath(path))) return {};
         names.push_back(std::move(name));
     }
     if (names.size() < 2) return {};
@@ -221,17 +243,19 @@ bool SaveLoadManager::Write(const std::vector<Entry>& entries) {
             Replace(files, GetSaveFilePath(entries.front().name), entries.front().toText());
         } else {
             std::string journal;
+            std::vector<std::string> names;
             for (const auto& [name, toText] : entries) {
                 const std::string text = toText();
                 staged.push_back(StagedPath(GetSaveFilePath(name)));
                 files.ClearTheWay(staged.back());
                 files.WriteSafely(staged.back(), text);
                 journal += name + '\n';
+                names.push_back(name);
             }
             files.ClearTheWay(JournalPath());
             files.WriteSafely(JournalPath(), journal);
             staged.clear();
-            FinishJointWrite();
+            ApplyJournal(names);
         }
         if (saveLogging)
             for (const Entry& entry : entries) Log::Info("Game Saved to: {0}", GetSaveFilePath(entry.name));

@@ -49,11 +49,14 @@ public:
     /// Like `Load`, but a file that is damaged (unreadable, missing while it has backups, or with a fault that
     /// `findFault` tells) is kept aside, and the newest backup that is not damaged takes its place at once. With none,
     /// the backups are kept aside as well and a fresh record starts. Throws when the damaged file cannot be kept aside.
+    /// A null anywhere in the file is damage, since the game never writes one.
     template <class T>
     T LoadOrRecover(const std::string& name, Recovery& outcome, const FaultFinder<T>& findFault = {}) {
         T record{};
         outcome = Read(name, TypeOf<T>().name, OnFailure::UseBackup, [&](std::string_view text) {
             T read = Json::FromText<T>(text);
+            // The game writes an empty record or list where it has none, so a null is damage and no default.
+            if (Json::HoldsNull(text)) throw std::runtime_error("it holds a null, which the game never writes");
             if (const std::string fault = findFault ? findFault(read) : ""; !fault.empty())
                 throw std::runtime_error(fault);
             record = std::move(read);
@@ -89,6 +92,7 @@ private:
     bool Write(const std::vector<Entry>& entries);
     std::string JournalPath() const;
     void FinishJointWrite() const;
+    void ApplyJournal(const std::vector<std::string>& names) const;
     std::optional<std::vector<std::string>> ReadJournal() const;
     Recovery Read(const std::string& name, const std::string& typeName, OnFailure onFailure, const Parser& parse);
 

@@ -51,6 +51,19 @@ TEST_F(JsonTest, DamagedTextIsAnErrorToTheCaller) {
         EXPECT_THROW(Json::FromText<Ledger>(text), JsonError) << text.substr(0, 20);
 }
 
+TEST_F(JsonTest, ANullIsFoundOnlyOutsideStrings) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"({"Names":"none","Amounts":[1e3,true,false]})", false},
+        {R"({"Names":"a \"null\" \\","Zebra":0})", false},
+        {R"({"Seen":null})", true},
+        {R"({"Amounts":[1,null]})", true},
+    };
+    for (const auto& [text, holdsNull] : cases) EXPECT_EQ(Json::HoldsNull(text), holdsNull) << text;
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string(R"({"Zebra":)"), deep}) EXPECT_FALSE(Json::IsWellFormed(text));
+    EXPECT_TRUE(Json::IsWellFormed(R"({"Zebra":[null]})"));
+}
+
 using PreferencesTest = EngineTest;
 
 TEST_F(PreferencesTest, ValuesSurviveARelaunchAndAnotherTypeReadsAsTheFallback) {

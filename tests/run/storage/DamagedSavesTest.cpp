@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "cards/definitions/DeckDefinition.h"
+#include "engine/serialization/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
 #include "run/GameManager.h"
@@ -272,6 +273,65 @@ const std::vector<Damage>& Damages() {
          Error,
          "far too large",
          "Progress restored"},
+        {"journal whose staged run is damaged",
+         [] {
+             WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
+             WriteRaw(PathOf("devSave.dat.next"), "{\"RunSt");
+             WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
+         },
+         4,
+         13,
+         {{"journal.damaged", ""}},
+         Error,
+         "journal, so the records"},
+        {"run unparseable, and its newest backup without cards",
+         [] {
+             std::string run = SaveFiles::Read("devSave.dat.bak0");
+             for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
+                 run.insert(at += 19, "77");
+             WriteRaw(PathOf("devSave.dat.bak0"), run);
+             WriteRaw(PathOf(SaveFiles::Run), "{\"Ru");
+         },
+         4,
+         11,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
+        {"run that is a link to a file outside",
+         [] {
+             WriteRaw(Sideline(), "mine");
+             fs::remove(PathOf(SaveFiles::Run)), Link(PathOf(SaveFiles::Run), Sideline());
+         },
+         4,
+         12,
+         {{"devSave.dat.damaged", "*"}},
+         Warning,
+         "devSave.dat from",
+         "Run restored",
+         true},
+        {"profile with nulls where its records go",
+         write(SaveFiles::Profile,
+               R"({"init":true,"UnlockedCards":null,"Stats":null,"PrestigePerks":null,"dungeonPoints":null})"),
+         3,
+         13,
+         {{"playerStats.dat.damaged", ""}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        {"run whose health is not a number",
+         [] {
+             std::string run = SaveFiles::Read(SaveFiles::Run);
+             const auto at = run.find("\"Health\":") + 9;
+             run.replace(at, run.find(',', at) - at, "\"NaN\"");
+             WriteRaw(PathOf(SaveFiles::Run), run);
+         },
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
         {"preferences linked to an endless device",
          [] {
              const fs::path preferences = Application::Current().Options().DataFolder / "preferences.json";
@@ -374,6 +434,36 @@ TEST_F(SavesTest, AFailedSaveLeavesTheFileAndEveryBackupAsTheyWere) {
     PlayerDataManager::Profile().SetDungeonPoints(10);
     Step(2);
     EXPECT_EQ(SaveFiles::Read("playerStats.dat.bak0"), before["playerStats.dat"]);
+}
+
+TEST_F(SavesTest, OnAFullDiskTheBackupIsReadButNotSaidToBeInPlace) {
+    PrepareFolder();
+    WriteRaw(PathOf(SaveFiles::Profile), "{}");
+    FillDisk(64);
+    Launch();
+    EmptyDisk();
+    EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Restored"), 0);
+    EXPECT_GE(TakeLog(LogLevel::Warning, "cannot put it in place yet"), 1);
+    EXPECT_EQ(SaveFiles::Read(SaveFiles::Profile), "{}");
+    TakeLog(LogLevel::Error, "playerStats.dat");
+}
+
+// Killed after the journal of game over was written: the launch finishes that save, and must drop the lost run's
+// backups as the save would have.
+TEST_F(SavesTest, AGameOverFinishedAtLaunchStillDropsTheLostRun) {
+    PrepareFolder();
+    WriteRaw(PathOf("devSave.dat.next"), Json::ToText(GameSaveData{}));
+    WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read(SaveFiles::Profile));
+    WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+
+    Restart();
+    fs::remove(PathOf(SaveFiles::Run));
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_EQ(Notice(), "");
 }
 
 } // namespace
