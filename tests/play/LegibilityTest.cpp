@@ -102,15 +102,19 @@ bool Overlap(const Rect& one, const Rect& other) {
     return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
 }
 
-/// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable.
+/// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable, and
+/// the blind's rule under it.
 void CheckCardOverlays(Complaints& complaints) {
     const Ref<Entity> plate = Scene::FindByPath("MatchScreen/Table/Plates/ScorePlate");
-    if (!plate) {
-        complaints.insert("There is no score plate to keep clear");
+    const Ref<Entity> rule = Scene::FindByPath("MatchScreen/Table/BlindRule");
+    if (!plate || !rule) {
+        complaints.insert("There is no score plate or blind rule to keep clear");
         return;
     }
-    if (!plate->ActiveInHierarchy() || IsFadedOut(*plate->GetTransform())) return;
-    const Rect kept = plate->GetRectTransform()->WorldBounds();
+    std::vector<std::pair<Ref<Entity>, std::string>> kept;
+    for (const auto& [entity, name] : {std::pair{plate, "the score plate"}, std::pair{rule, "the blind's rule"}})
+        if (entity->ActiveInHierarchy() && !IsFadedOut(*entity->GetTransform())) kept.emplace_back(entity, name);
+    if (kept.empty()) return;
     std::vector<Ref<Entity>> floating;
     for (const Ref<CardMovement>& card : Scene::FindAll<CardMovement>()) {
         if (!card->selected) continue;
@@ -122,8 +126,9 @@ void CheckCardOverlays(Complaints& complaints) {
             for (const Ref<Image>& box : tooltip->GetComponentsInChildren<Image>())
                 if (box->IsActiveAndEnabled()) floating.push_back(box->GetEntity());
     for (const Ref<Entity>& entity : floating)
-        if (Overlap(entity->GetRectTransform()->WorldBounds(), kept))
-            complaints.insert(entity->Path() + " covers the score plate");
+        for (const auto& [covered, name] : kept)
+            if (Overlap(entity->GetRectTransform()->WorldBounds(), covered->GetRectTransform()->WorldBounds()))
+                complaints.insert(entity->Path() + " covers " + name);
 }
 
 double Linear(float channel) {
