@@ -76,6 +76,14 @@ void Link(const fs::path& at, const fs::path& target) { fs::create_symlink(targe
 /// A file of the player's own, outside the save folder.
 fs::path Sideline() { return Application::Current().Options().DataFolder / "elsewhere"; }
 
+/// Gives every card of a saved run an id that no card has.
+void WithUnknownCards(const std::string& name) {
+    std::string run = SaveFiles::Read(name);
+    for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
+        run.insert(at += 19, "77");
+    WriteRaw(PathOf(name), run);
+}
+
 struct Damage {
     const char* way;
     std::function<void()> damage;
@@ -101,6 +109,39 @@ const std::vector<Damage>& Damages() {
     const auto remove = [](std::string name) { return [=] { fs::remove(SaveFiles::PathOf(name)); }; };
     const auto folderAt = [](std::string name) {
         return [=] { fs::remove(PathOf(name)), fs::create_directory(PathOf(name)); };
+    };
+    // Through a link, a careless save would write over a file of the player's outside the folder.
+    const auto linkAt = [](std::string name) {
+        return [=] {
+            WriteRaw(Sideline(), "mine");
+            fs::remove(PathOf(name)), Link(PathOf(name), Sideline());
+        };
+    };
+    // Something other than a file of the game's, at a name that the next save writes, which must then succeed.
+    const auto inTheWay = [](const char* way, std::function<void()> damage, const std::string& name,
+                             std::string setAside) {
+        return Damage{way,
+                      std::move(damage),
+                      4,
+                      13,
+                      {{name + ".damaged", std::move(setAside)}},
+                      LogLevel::Warning,
+                      "not a file that the game made",
+                      "",
+                      true};
+    };
+    // A journal that cannot be applied whole applies nothing, and both records stay as they were.
+    const auto badJournal = [](const char* way, std::function<void()> damage, std::string setAside,
+                               bool saveAfter = false) {
+        return Damage{way,
+                      std::move(damage),
+                      4,
+                      13,
+                      {{"journal.damaged", std::move(setAside)}},
+                      LogLevel::Error,
+                      "journal, so the records",
+                      "",
+                      saveAfter};
     };
     static const std::vector<Damage> damages = {
         {"profile that is an empty object",
@@ -165,98 +206,33 @@ const std::vector<Damage>& Damages() {
          "Run restored"},
         {"run that is deleted", remove(SaveFiles::Run), 4, 12, {}, Warning, "devSave.dat from", "Run restored"},
         {"run whose every card is unknown",
-         [] {
-             std::string run = SaveFiles::Read(SaveFiles::Run);
-             for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
-                 run.insert(at += 19, "77");
-             WriteRaw(PathOf(SaveFiles::Run), run);
-         },
+         [] { WithUnknownCards(SaveFiles::Run); },
          4,
          12,
          {{"devSave.dat.damaged", ""}},
          Warning,
          "devSave.dat from",
          "Run restored"},
-        {"link at the run's scratch name",
-         [] {
-             WriteRaw(Sideline(), "mine");
-             Link(PathOf("devSave.dat.tmp"), Sideline());
-         },
-         4,
-         13,
-         {{"devSave.dat.tmp.damaged", "*"}},
-         Warning,
-         "not a file that the game made",
-         "",
-         true},
-        {"link at a backup's scratch name",
-         [] {
-             WriteRaw(Sideline(), "mine");
-             Link(PathOf("devSave.dat.bak0.tmp"), Sideline());
-         },
-         4,
-         13,
-         {{"devSave.dat.bak0.tmp.damaged", "*"}},
-         Warning,
-         "not a file that the game made",
-         "",
-         true},
-        {"folder at the journal",
-         folderAt("journal"),
-         4,
-         13,
-         {{"journal.damaged", ""}},
-         Error,
-         "journal, so the records",
-         "",
-         true},
-        {"folder at a staged record",
-         folderAt("playerStats.dat.next"),
-         4,
-         13,
-         {{"playerStats.dat.next.damaged", ""}},
-         Warning,
-         "not a file that the game made",
-         "",
-         true},
-        {"folder at a backup",
-         folderAt("devSave.dat.bak1"),
-         4,
-         13,
-         {{"devSave.dat.bak1.damaged", ""}},
-         Warning,
-         "not a file that the game made",
-         "",
-         true},
-        {"folder at a scratch name",
-         folderAt("devSave.dat.tmp"),
-         4,
-         13,
-         {{"devSave.dat.tmp.damaged", ""}},
-         Warning,
-         "not a file that the game made",
-         "",
-         true},
-        {"journal whose first line is not a record",
-         [] {
-             WriteRaw(PathOf("devSave.dat.next"), SaveFiles::Read("devSave.dat.bak2"));
-             WriteRaw(PathOf("journal"), "pl@yerStats\ndevSave\n");
-         },
-         4,
-         13,
-         {{"journal.damaged", "pl@yerStats\ndevSave\n"}},
-         Error,
-         "journal, so the records"},
-        {"journal cut after its first line",
-         [] {
-             WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
-             WriteRaw(PathOf("journal"), "playerStats\n");
-         },
-         4,
-         13,
-         {{"journal.damaged", "playerStats\n"}},
-         Error,
-         "journal, so the records"},
+        inTheWay("link at the run's scratch name", linkAt("devSave.dat.tmp"), "devSave.dat.tmp", "*"),
+        inTheWay("link at a backup's scratch name", linkAt("devSave.dat.bak0.tmp"), "devSave.dat.bak0.tmp", "*"),
+        badJournal("folder at the journal", folderAt("journal"), "", true),
+        inTheWay("folder at a staged record", folderAt("playerStats.dat.next"), "playerStats.dat.next", ""),
+        inTheWay("folder at a backup", folderAt("devSave.dat.bak1"), "devSave.dat.bak1", ""),
+        inTheWay("folder at a scratch name", folderAt("devSave.dat.tmp"), "devSave.dat.tmp", ""),
+        badJournal(
+            "journal whose first line is not a record",
+            [] {
+                WriteRaw(PathOf("devSave.dat.next"), SaveFiles::Read("devSave.dat.bak2"));
+                WriteRaw(PathOf("journal"), "pl@yerStats\ndevSave\n");
+            },
+            "pl@yerStats\ndevSave\n"),
+        badJournal(
+            "journal cut after its first line",
+            [] {
+                WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
+                WriteRaw(PathOf("journal"), "playerStats\n");
+            },
+            "playerStats\n"),
         {"pipe at the profile",
          [] { fs::remove(PathOf(SaveFiles::Profile)), mkfifo(PathOf(SaveFiles::Profile).c_str(), 0600); },
          3,
@@ -273,23 +249,17 @@ const std::vector<Damage>& Damages() {
          Error,
          "far too large",
          "Progress restored"},
-        {"journal whose staged run is damaged",
-         [] {
-             WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
-             WriteRaw(PathOf("devSave.dat.next"), "{\"RunSt");
-             WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
-         },
-         4,
-         13,
-         {{"journal.damaged", ""}},
-         Error,
-         "journal, so the records"},
+        badJournal(
+            "journal whose staged run is damaged",
+            [] {
+                WriteRaw(PathOf("playerStats.dat.next"), SaveFiles::Read("playerStats.dat.bak2"));
+                WriteRaw(PathOf("devSave.dat.next"), "{\"RunSt");
+                WriteRaw(PathOf("journal"), "playerStats\ndevSave\n");
+            },
+            ""),
         {"run unparseable, and its newest backup without cards",
          [] {
-             std::string run = SaveFiles::Read("devSave.dat.bak0");
-             for (std::size_t at = 0; (at = run.find("\"CardDefinitionId\":", at)) != std::string::npos;)
-                 run.insert(at += 19, "77");
-             WriteRaw(PathOf("devSave.dat.bak0"), run);
+             WithUnknownCards("devSave.dat.bak0");
              WriteRaw(PathOf(SaveFiles::Run), "{\"Ru");
          },
          4,
@@ -299,10 +269,7 @@ const std::vector<Damage>& Damages() {
          "devSave.dat from",
          "Run restored"},
         {"run that is a link to a file outside",
-         [] {
-             WriteRaw(Sideline(), "mine");
-             fs::remove(PathOf(SaveFiles::Run)), Link(PathOf(SaveFiles::Run), Sideline());
-         },
+         linkAt(SaveFiles::Run),
          4,
          12,
          {{"devSave.dat.damaged", "*"}},
