@@ -1,6 +1,7 @@
 #include "backend/Window.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include "engine/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
@@ -31,6 +34,9 @@ std::optional<PointerButton> ButtonOf(int button) {
     default: return std::nullopt;
     }
 }
+
+/// On all of the game's threads, the driver's among them.
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 } // namespace
 
@@ -106,7 +112,7 @@ bool Window::IsShown() const {
 }
 
 void Window::Draw() {
-    if (!IsShown()) return;
+    if (!IsShown() || !DrawPacing::Current().ShouldDraw(Time::RealNow(), ProcessorSeconds())) return;
     // The first picture waits only for the title's small page; the others follow once it is on screen and takes taps.
     const bool first = !std::exchange(drawnOnce, true);
     if (first) renderer->UseEarlyPages();
@@ -116,6 +122,8 @@ void Window::Draw() {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    // A touch, a key, or a window that was uncovered or resized.
+    DrawPacing::Current().Stir();
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: return Application::Current().Quit();

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -32,6 +33,7 @@ void Application::LoadScene(std::string name) {
     const Ref<Entity> scene = Resources::Load<Entity>(name);
     if (!scene) throw std::runtime_error("There is no template called " + name);
     sceneName = std::move(name);
+    DrawPacing::Current().Stir();
     Scene::Current().Unload(false);
     Instantiate(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 
 /// Advances the animators that are in the middle of a state.
 class AnimatorSystem {
@@ -17,8 +18,11 @@ public:
 private:
     void Advance() {
         for (std::size_t index = 0, count = animators.size(); index < count; ++index)
-            if (Animator* animator = animators[index].Get(); animator && animator->playing)
+            if (Animator* animator = animators[index].Get(); animator && animator->playing) {
                 Guarded(animator, [&] { animator->Advance(animator->RealTime ? Time::RealDelta() : Time::Delta()); });
+                // A loop is idle motion; a state that plays once is something happening.
+                if (animator->playing && animator->current && !animator->current->Loop) DrawPacing::Current().Stir();
+            }
         std::erase_if(animators, [](const Ref<Animator>& animator) {
             return !animator || !(animator->listed = animator->playing);
         });

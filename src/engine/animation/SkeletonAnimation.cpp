@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -119,6 +120,8 @@ void SkeletonAnimation::Advance(float seconds) {
     // A copy, since a listener may set another animation.
     const std::shared_ptr<TrackEntry> entry = current;
     if (!entry) return;
+    // An idle loop is idle motion; an attack, a hit or the blend into the next clip is something happening.
+    if (fadingOut || (!entry->Loop && !entry->Ended)) DrawPacing::Current().Stir();
     const float duration = entry->Clip->Duration;
     const float lapsBefore = std::floor(entry->Time / duration);
     const float before = std::exchange(entry->Time, entry->Time + seconds);

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/scene/Transform.h"
 
 struct TweenState {
@@ -61,6 +62,7 @@ private:
     void Advance() {
         ForEachActive([](TweenState& tween) { tween.Advance(); });
         std::erase_if(tweens, [](const auto& tween) { return !tween->IsActive(); });
+        if (!tweens.empty()) DrawPacing::Current().Stir();
     }
 
     std::vector<std::shared_ptr<TweenState>> tweens;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -61,6 +62,7 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return Screen::FromWorld(wor
 void Camera::AddImpulse(Vec2 amplitude, float frequency, float duration) {
     std::erase_if(impulses, [](const Impulse& impulse) { return Time::Now() >= impulse.start + impulse.duration; });
     impulses.push_back({amplitude, frequency, duration, Time::Now()});
+    DrawPacing::Current().Stir();
 }
 
 Vec3 Camera::Displacement() const {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/scene/Scene.h"
 
 /// Ages the particle systems that are playing.
@@ -26,6 +27,8 @@ private:
             if (!system->IsActiveAndEnabled()) continue;
             if (system->Advance(Time::Delta())) Enlist(*system);
             else system->Finish();
+            // Embers that drift for ever are idle motion; a burst is something happening.
+            if (!system->Looping) DrawPacing::Current().Stir();
         }
     }
 

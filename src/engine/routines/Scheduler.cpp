@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/scene/Component.h"
 
 namespace {
@@ -84,6 +85,8 @@ void Scheduler::ResumeAtEndOfFrame() {
 
 // By value: the routine may start others, which moves the list that the fiber came from.
 void Scheduler::Resume(std::shared_ptr<Fiber> fiber) {
+    // A routine that goes on changes what is on screen, or is about to.
+    DrawPacing::Current().Stir();
     fiber->awaited = nullptr;
     fiber->waitingFor = Kind::Frame;
     fiber->executing = true;

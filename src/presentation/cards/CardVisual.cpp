@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -154,6 +155,8 @@ void CardVisual::LateTick() {
     const Fan fan = FanIn(holder);
     const float selectionLift = cardMovement->selected ? selectionOffset * (holder ? holder->SelectionLift : 1) : 0;
     const bool arrived = Follow((cardMovement->isDragging ? 0 : fan.curveYOffset) + selectionLift);
+    // A card on its way is drawn at every frame; one at rest only sways.
+    if (!arrived) DrawPacing::Current().Stir();
     FollowSize();
     Tilt(holder, fan);
     if (inPile && arrived) SetStowed(true);

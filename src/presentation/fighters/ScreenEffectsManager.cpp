@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/scene/Scene.h"
 
 void ScreenEffectsManager::Describe(Schema<ScreenEffectsManager>& type) {
@@ -67,6 +68,7 @@ void ScreenEffectsManager::SetPulseActive(bool active) {
 void ScreenEffectsManager::Tick() {
     if (std::exchange(doEffect, false)) TriggerAttackDistortion(playerAttacked);
     if (isActive) AdvancePulse();
+    if (isActive || shakeTimer > 0) DrawPacing::Current().Stir();
     if (shakeTimer > 0) {
         shakeTimer -= Time::Delta();
         if (shakeTimer <= 0) EndShake();
