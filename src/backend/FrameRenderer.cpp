@@ -156,6 +156,10 @@ void FrameRenderer::PreloadPages() {
     }
 }
 
+bool FrameRenderer::IsPreloading() const {
+    return std::ranges::any_of(textures, [](const auto& entry) { return entry.second.upload != nullptr; });
+}
+
 void FrameRenderer::UploadNextStrip() {
     const auto pending =
         std::ranges::find_if(textures, [](const auto& entry) { return entry.second.upload != nullptr; });

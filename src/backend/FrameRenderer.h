@@ -24,6 +24,8 @@ public:
     /// screen that first needs one does not wait for all of it. They stay until they have been drawn and then left
     /// idle.
     void PreloadPages();
+    /// Whether pages are still on their way to the device, a strip with each frame drawn.
+    bool IsPreloading() const;
 
 private:
     /// The device's copy of a texture.

@@ -112,6 +112,8 @@ bool Window::IsShown() const {
 }
 
 void Window::Draw() {
+    // The pages come in a strip a frame, and are soon wanted.
+    if (renderer->IsPreloading()) DrawPacing::Current().Stir();
     if (!IsShown() || !DrawPacing::Current().ShouldDraw(Time::RealNow(), ProcessorSeconds())) return;
     // The first picture waits only for the title's small page; the others follow once it is on screen and takes taps.
     const bool first = !std::exchange(drawnOnce, true);
