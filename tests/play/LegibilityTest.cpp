@@ -53,15 +53,64 @@ bool IsOnScreen(const Component& component) {
            (screen.Contains(bounds.Min + 0.01f) && screen.Contains(bounds.Max - 0.01f));
 }
 
+/// Whether a touch there goes to the control or card, and not to another one over it.
+bool TouchGoesTo(Vec2 pixel, const Component& touched) {
+    const Ref<Entity> hit = Service<CanvasSystem>().TopmostAt(pixel);
+    for (Ref<Transform> at = hit ? hit->GetTransform() : nullptr; at; at = at->Parent()) {
+        if (&at->Owner() == touched.GetEntity().Get()) return true;
+        if (at->GetComponent<Control>() || at->GetComponent<CardMovement>()) return false;
+    }
+    return false;
+}
+
 /// Where a finger aims. Cards in a fanned row may overlap there; no other control may.
 bool MiddleIsCovered(const Control& control) {
-    if (control.GetComponent<CardMovement>()) return false;
-    const Ref<Entity> hit = Service<CanvasSystem>().TopmostAt(PointerDriver::CenterOf(control.GetEntity()));
-    for (Ref<Transform> at = hit ? hit->GetTransform() : nullptr; at; at = at->Parent()) {
-        if (&at->Owner() == control.GetEntity().Get()) return false;
-        if (at->GetComponent<Control>()) return true;
+    return !control.GetComponent<CardMovement>() && !TouchGoesTo(PointerDriver::CenterOf(control.GetEntity()), control);
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+}
+
+/// Where a card takes touches, on the canvas. Cards stand upright in their rows; only their pictures lean.
+Rect TouchBounds(const CardMovement& card) {
+    const Rect touch = card.GetComponent<Graphic>()->TouchRect();
+    const Transform& at = *card.GetTransform();
+    const Vec2 one = Vec2(at.TransformPoint(Vec3(touch.Min, 0))) * Screen::UnitsPerWorldUnit;
+    const Vec2 other = Vec2(at.TransformPoint(Vec3(touch.Max, 0))) * Screen::UnitsPerWorldUnit;
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// The side of the largest square of a card's touch area that the other cards leave to a finger. Which of two
+/// overlapping cards takes the touches is asked where they overlap.
+float ExposedSide(const CardMovement& card, const std::vector<Ref<CardMovement>>& cards) {
+    const Rect own = TouchBounds(card);
+    std::vector<Rect> over;
+    for (const Ref<CardMovement>& other : cards) {
+        const Rect bounds = TouchBounds(*other);
+        if (other == &card || !Overlap(own, bounds)) continue;
+        const Vec2 middle = (glm::max(own.Min, bounds.Min) + glm::min(own.Max, bounds.Max)) / 2.0f;
+        if (!TouchGoesTo(Screen::FromWorld(Vec3(middle / Screen::UnitsPerWorldUnit, 0)), card)) over.push_back(bounds);
     }
-    return true;
+    if (over.empty()) return std::min(own.Size().x, own.Size().y);
+
+    constexpr float Step = 2;
+    const int columns = static_cast<int>(own.Size().x / Step);
+    const int rows = static_cast<int>(own.Size().y / Step);
+    // The side, in steps, of the uncovered square that ends at each point; one row at a time.
+    std::vector<int> above(columns + 1, 0);
+    std::vector<int> here(columns + 1, 0);
+    int largest = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 point = own.Min + (Vec2(column, row) + 0.5f) * Step;
+            const bool covered = std::ranges::any_of(over, [&](const Rect& rect) { return rect.Contains(point); });
+            here[column + 1] = covered ? 0 : 1 + std::min({above[column], above[column + 1], here[column]});
+            largest = std::max(largest, here[column + 1]);
+        }
+        std::swap(above, here);
+    }
+    return static_cast<float>(largest) * Step;
 }
 
 /// The screen that a control is part of: its ancestor just under the stage.
@@ -96,10 +145,18 @@ void CheckControls(Complaints& complaints) {
         else if (!PointerDriver::CanTouch(control->GetEntity())) complaints.insert(path + " is covered");
         else if (MiddleIsCovered(*control)) complaints.insert(path + " is covered in the middle");
     }
-}
 
-bool Overlap(const Rect& one, const Rect& other) {
-    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+    // A card in a crowded row is touched where the others leave it uncovered.
+    std::vector<Ref<CardMovement>> cards = Scene::FindAll<CardMovement>();
+    // The deck viewer lays a suit of twelve or more closer together than a fingertip: it has no room for more yet.
+    std::erase_if(cards, [&](const Ref<CardMovement>& card) {
+        return ScreenOf(*card)->ObjectName() == "DeckViewer" || !card->IsActiveAndEnabled() || !card->Interactable() ||
+               IsFadedOut(*card) || !screensInFront.contains(ScreenOf(*card)) ||
+               !PointerDriver::CanTouch(card->GetEntity());
+    });
+    for (const Ref<CardMovement>& card : cards)
+        if (const float side = ExposedSide(*card, cards); side < SmallestTouch)
+            complaints.insert(Format("{0} shows {1:0} x {1:0} of itself to a finger", card->GetEntity()->Path(), side));
 }
 
 /// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable, and

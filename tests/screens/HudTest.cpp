@@ -32,6 +32,21 @@ TEST_F(HudTest, LabelsFollowTheRun) {
     EXPECT_EQ(TextAt("EnemyPlate/FighterName"), "Dummy");
 }
 
+TEST_F(HudTest, RowsWithManyPlacesOverlapTheirCardsRatherThanRunIntoTheButtons) {
+    StartMatch();
+    const float buttons = At<RectTransform>("InfoButton")->WorldBounds().Min.x;
+    const auto end = [] { return At<RectTransform>("OwnedConsumables")->WorldBounds().Max.x; };
+    for (const auto& [jokers, consumables] : {std::pair(5, 2), {6, 3}, {7, 3}, {9, 4}}) {
+        SCOPED_TRACE(Format("{0} and {1}", jokers, consumables));
+        game->JokerHolder->SetMaxCardsBase(jokers);
+        game->ConsumableCardHolder->SetMaxCardsBase(consumables);
+        Step(2);
+        EXPECT_LT(end(), buttons);
+        EXPECT_GT(At<RectTransform>("OwnedJokers")->WorldBounds().Min.x,
+                  At<RectTransform>("RunPlate")->WorldBounds().Max.x);
+    }
+}
+
 TEST_F(HudTest, TheAnteIsShownOutOfTheLastUntilPlayGoesBeyondIt) {
     StartRun();
     game->GameOverAnte = 5;

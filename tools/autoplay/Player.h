@@ -66,6 +66,8 @@ private:
     bool Show(const std::string& screen);
     void TourMenus();
     void TourMatch();
+    void ShowJoker();
+    void ShowFullHand();
     void Visit(const Ref<Entity>& opener, const std::string& screen);
     void BrowseShelf(const std::string& screen);
 

@@ -3,13 +3,22 @@
 #include "autoplay/Player.h"
 
 #include "cards/Card.h"
+#include "cards/holders/HorizontalCardHolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/cards/CardMovement.h"
+#include "run/match/MatchManager.h"
 #include "run/storage/GameSaveData.h"
 #include "screens/collections/GenericCollectionDisplay.h"
 #include "screens/collections/GenericCollectionEntry.h"
 #include "screens/collections/JokerCollection.h"
+
+namespace {
+
+/// The largest hand that the tour shows: what a joker for a larger hand and a skip together deal.
+constexpr int FullHand = 13;
+
+} // namespace
 
 bool Player::Show(const std::string& screen) {
     if (!settings.OnScreen || !shownScreens.insert(screen).second) return false;
@@ -72,8 +81,40 @@ void Player::TourMenus() {
 
 // Well into the run, when there is something to see.
 void Player::TourMatch() {
-    if (Game().Ante < 2 || !Show("match-begun")) return;
-    Visit(Device::FindControl("InfoButton"), "run-information");
-    Visit(Scene::FindByPath("MatchScreen/DeckButton"), "deck-viewer");
-    Visit(Device::FindControl("SettingsButton"), "settings-in-run");
+    if (!settings.OnScreen) return;
+    // Nothing that is looked at here may change the run, not even the sounds that it draws at random.
+    const Random::State stream = Random::Global().GetState();
+    ShowJoker();
+    if (Game().Ante >= 2 && Show("match-begun")) {
+        Visit(Device::FindControl("InfoButton"), "run-information");
+        Visit(Scene::FindByPath("MatchScreen/DeckButton"), "deck-viewer");
+        Visit(Device::FindControl("SettingsButton"), "settings-in-run");
+        ShowFullHand();
+    }
+    Random::Global().SetState(stream);
+}
+
+// Its tooltip opens in the middle of the table.
+void Player::ShowJoker() {
+    const HorizontalCardHolder& jokers = *Game().JokerHolder;
+    if (jokers.Count() == 0 || shownScreens.contains("match-joker")) return;
+    Select(jokers, {jokers.Cards().back()});
+    Show("match-joker");
+    Select(jokers, {});
+}
+
+// As large a hand as jokers and skips can make, dealt from the bottom of the deck and put back there.
+void Player::ShowFullHand() {
+    const MatchManager& match = *Game().MatchManager;
+    HorizontalCardHolder& hand = *match.Hand();
+    HorizontalCardHolder& deck = *match.Deck();
+    const CardList order = hand.Cards();
+    const int dealt = std::min(FullHand - hand.Count(), deck.Count());
+    CardList extra;
+    for (int i = deck.Count() - dealt; i < deck.Count(); ++i) extra.push_back(deck.Cards()[i]);
+    for (const Ref<Card>& card : extra) deck.SendCardTo(match.Hand(), card, true);
+    Show("match-full-hand");
+    for (const Ref<Card>& card : extra) hand.SendCardTo(match.Deck(), card, true);
+    hand.ArrangeAs(order);
+    device.Wait(1);
 }

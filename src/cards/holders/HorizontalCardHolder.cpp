@@ -42,6 +42,8 @@ void HorizontalCardHolder::Describe(Schema<HorizontalCardHolder>& type) {
     type.Field("OverrideTooltipPosition", &Row::OverrideTooltipPosition);
     type.Field("TooltipOffset", &Row::TooltipOffset);
     type.Field("CanSellCardsWithin", &Row::CanSellCardsWithin);
+    type.Field("BackTierBelow", &Row::BackTierBelow);
+    type.Field("BackTierRise", &Row::BackTierRise);
     type.Field("advancedSlotPlacement", &Row::advancedSlotPlacement);
     type.Field("StowsCards", &Row::StowsCards);
     type.Field("maxCardsBase", &Row::maxCardsBase);

@@ -41,6 +41,10 @@ public:
     bool OnlyOneSelected = false;
     /// A selected card stands its buttons beside it, one over the other, for a row with something close below it.
     bool ActionsBeside = false;
+    /// When the cards crowd closer than this, in the row's units, every second one stands in a tier behind the
+    /// others, raised by `BackTierRise`, so that each still shows a fingertip's worth of itself. 0 for never.
+    float BackTierBelow = 0;
+    float BackTierRise = 0;
     /// Dragged cards go to the nearest slot and not by x alone, as a grid needs.
     bool advancedSlotPlacement = false;
     /// A pile: cards that have arrived are no longer drawn or animated.
@@ -99,6 +103,8 @@ public:
     void ArrangeAs(const CardList& order);
     /// Snaps every card to its slot.
     void UpdateCardPositions();
+    /// Whether the cards stand in two tiers, as a crowded row's do.
+    bool IsTiered() const;
 
 protected:
     void OnStarted() override;
@@ -131,6 +137,7 @@ private:
     int GetClosestSlotIndex(Vec3 position) const;
     /// Gives each card its index, and says whether any was different.
     bool Renumber();
+    bool IsInBackTier(int index) const { return index % 2 == 1 && tiered; }
     void NotifyCardsMoved();
     void RefreshDrawOrder();
 
@@ -141,6 +148,7 @@ private:
     std::optional<bool> lastSortSuit;
     bool showTooltipWhileSelected = false;
     bool slotAddedThisFrame = false;
+    bool tiered = false;
     /// Cards came, went, moved or were selected since the last frame.
     bool rearranged = false;
     /// The row is going away with its cards, which is not a move in the game.

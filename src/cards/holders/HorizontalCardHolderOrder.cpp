@@ -75,6 +75,11 @@ void HorizontalCardHolder::Tick() {
     // A new slot has no place of its own until the layout has run.
     if (!std::exchange(slotAddedThisFrame, false) && draggingCard) FollowDrag();
 
+    // The slots have moved apart or together by the time that the layout has run.
+    if (IsTiered() != tiered) {
+        tiered = !tiered;
+        rearranged = true;
+    }
     if (rearranged || !StowsCards) UpdateCardPositions();
     if (std::exchange(rearranged, false)) RefreshDrawOrder();
 }
@@ -127,14 +132,23 @@ void HorizontalCardHolder::UpdateCardPositions() {
     for (int i = 0; i < Count(); ++i) {
         Transform& card = *cards[i]->GetTransform();
         const Transform& slot = *Slots[i];
-        if (cards[i] != draggingCard && SquaredDistance(card.Position(), slot.Position()) > 1e-8f)
-            card.SetPositionAndRotation(slot.Position(), slot.Rotation());
+        const Vec3 place = IsInBackTier(i) ? slot.TransformPoint(Vec3(0, BackTierRise, 0)) : slot.Position();
+        if (cards[i] != draggingCard && SquaredDistance(card.Position(), place) > 1e-8f)
+            card.SetPositionAndRotation(place, slot.Rotation());
     }
 }
 
+bool HorizontalCardHolder::IsTiered() const {
+    if (BackTierBelow <= 0 || Slots.size() < 2 || !Slots[0] || !Slots[1]) return false;
+    return std::abs(Slots[1]->LocalPosition().x - Slots[0]->LocalPosition().x) < BackTierBelow;
+}
+
+// The back tier is drawn first, so that the front one stands whole before it.
 void HorizontalCardHolder::RefreshDrawOrder() {
     if (StowsCards) return;
-    for (const Ref<Card>& card : cards) card->GetTransform()->SetAsLastSibling();
+    for (const bool back : {true, false})
+        for (int i = 0; i < Count(); ++i)
+            if (IsInBackTier(i) == back) cards[i]->GetTransform()->SetAsLastSibling();
     if (DrawSelectedOnTop)
         for (const Ref<Card>& card : GetSelectedCards()) card->GetTransform()->SetAsLastSibling();
 }

@@ -8,6 +8,8 @@
 #include "cards/definitions/CardDefinitionList.h"
 #include "cards/definitions/DeckDefinition.h"
 #include "cards/holders/HorizontalCardHolder.h"
+#include "cards/modifiers/CardModifier.h"
+#include "utilities/ObjectLookupTable.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ void SetExtraSlots(HorizontalCardHolder& row, int extra) {
     // The row draws a marker for each free place, so a number from a damaged file must not reach it.
     constexpr int mostSlots = 1000;
     row.ModifyCardLimit(Clamp(extra, -mostSlots, mostSlots) - ExtraSlots(row));
+}
+
+/// A row's places: those it began with, those that the run added, and those that its cards bring along.
+int SavedSlots(int first, int added, const std::vector<CardSaveData>& cards) {
+    int slots = SaturatingAdd(first, added);
+    for (const CardSaveData& card : cards)
+        for (const int id : card.Modifiers)
+            if (const auto room = ObjectLookupTable::GetObject<CardModifier>(id).As<ICardHolderLimitModifier>())
+                slots = SaturatingAdd(slots, room->CountModifier());
+    return slots;
 }
 
 /// Pairs each saved value with the run's, so that saving and restoring cannot drift apart.
@@ -134,4 +146,12 @@ std::string GameSaveData::FindFault() const {
         }))
         return "the deck holds no card that exists";
     return {};
+}
+
+int GameSaveData::JokerSlots(const DeckDefinition& deck) const {
+    return SavedSlots(deck.JokerCount, RunValues.ExtraJokerSlots, Jokers);
+}
+
+int GameSaveData::ConsumableSlots(const DeckDefinition& deck) const {
+    return SavedSlots(deck.ConsumableCount, RunValues.ExtraConsumableSlots, Consumables);
 }

@@ -98,4 +98,7 @@ struct GameSaveData {
 
     /// Why this run cannot be resumed; empty when it can.
     std::string FindFault() const;
+    /// The places in the rows of the run, which begin at the deck's and grow with the run.
+    int JokerSlots(const DeckDefinition& deck) const;
+    int ConsumableSlots(const DeckDefinition& deck) const;
 };

@@ -10,12 +10,15 @@ namespace {
 /// How many cards the row keeps room for: its limit, or what it holds when it has none.
 int PlacesOf(const HorizontalCardHolder& row) { return std::max(row.Count(), std::min(row.CardLimit(), 64)); }
 
-float WidthFor(const HorizontalCardHolder& row, int places) {
+float SlotWidthOf(const HorizontalCardHolder& row) {
     const Ref<RectTransform> slot = row.slotTemplate ? row.slotTemplate->GetRectTransform() : nullptr;
+    return slot ? slot->Size().x : 0;
+}
+
+float WidthFor(const HorizontalCardHolder& row, int places) {
     const Ref<RowLayout> layout = row.slotParent ? row.slotParent->GetComponent<RowLayout>() : nullptr;
-    const float slotWidth = slot ? slot->Size().x : 0;
     const float spacing = layout ? layout->Spacing : 0;
-    return places * slotWidth + std::max(places - 1, 0) * spacing;
+    return places * SlotWidthOf(row) + std::max(places - 1, 0) * spacing;
 }
 
 } // namespace
@@ -47,6 +50,19 @@ void CardRowStrip::Arrange() {
     if (total <= 0) return;
 
     const float scale = std::clamp((Right - Left) / total, SmallestScale, Scale);
+    // What does not fit even at the smallest scale is taken from the rows, whose cards then overlap, rather than run
+    // into what stands beyond the strip.
+    const float excess = total - (Right - Left) / scale;
+    if (excess > 0) {
+        float giving = 0;
+        for (std::size_t i = 0; i < Rows.size(); ++i)
+            if (Rows[i]) giving += std::max(widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
+        for (std::size_t i = 0; i < Rows.size() && giving > 0; ++i)
+            if (Rows[i]) {
+                const float slack = std::max(widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
+                widths[i] -= std::min(excess, giving) * slack / giving;
+            }
+    }
     float at = Left;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (!Rows[i]) continue;

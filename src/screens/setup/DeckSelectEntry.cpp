@@ -67,9 +67,11 @@ void DeckSelectEntry::OnDifficultySelected(const Ref<DifficultyDefinition>& diff
     show(consumableCount, &DifficultyDefinition::consumabledDisplayed, deck->ConsumableCount);
 }
 
-void DeckSelectEntry::ShowRunSoFar(int runHealth, int runCards) {
+void DeckSelectEntry::ShowRunSoFar(int runHealth, int runCards, int jokerSlots, int consumableSlots) {
     UIUtils::TrySetText(health, runHealth);
     UIUtils::TrySetText(cardCount, runCards);
+    UIUtils::TrySetText(jokerCount, jokerSlots);
+    UIUtils::TrySetText(consumableCount, consumableSlots);
 }
 
 void DeckSelectEntry::OnToggleValueChanged(bool isOn) {

@@ -32,8 +32,9 @@ public:
     int ShownDifficulty() const { return shownDifficulty; }
     void ShowDifficulty(int index);
     void OnDifficultySelected(const Ref<DifficultyDefinition>& difficulty);
-    /// For a run under way, the health and the cards that it has now, instead of those it began with.
-    void ShowRunSoFar(int runHealth, int runCards);
+    /// For a run under way, the health, the cards and the places for jokers and spells that it has now, instead of
+    /// those it began with.
+    void ShowRunSoFar(int runHealth, int runCards, int jokerSlots, int consumableSlots);
 
     void OnToggleValueChanged(bool isOn);
     void OnPointerClick(PointerEvent& event) override;

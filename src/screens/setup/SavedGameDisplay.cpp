@@ -44,8 +44,11 @@ void SavedGameDisplay::Refresh() {
     UIUtils::TrySetText(Ante, SaturatingAdd(run.Ante, 1));
     UIUtils::TrySetText(Round, SaturatingAdd(run.Round, 1));
     UIUtils::TrySetText(Money, SaturatingAdd(run.Money, run.UnpaidMoney));
-    ShowDeck(ObjectLookupTable::GetObject<DeckDefinition>(run.DeckId), run.DifficultyIndex);
-    if (spawnedTemplate) spawnedTemplate->ShowRunSoFar(run.Health, static_cast<int>(run.OwnedDeck.size()));
+    const Ref<DeckDefinition> deck = ObjectLookupTable::GetObject<DeckDefinition>(run.DeckId);
+    ShowDeck(deck, run.DifficultyIndex);
+    if (spawnedTemplate)
+        spawnedTemplate->ShowRunSoFar(run.Health, static_cast<int>(run.OwnedDeck.size()), run.JokerSlots(*deck),
+                                      run.ConsumableSlots(*deck));
     UIUtils::TrySetText(StatValueDisplay, run.RunStats.GetStat(RunFloatStats::HighestDamageDealt));
     UIUtils::TrySetText(StatDescriptionDisplay, "Highest Damage");
 }

@@ -23,6 +23,8 @@ Proven: !DeckDefinition
   Id: 9100
   Difficulties: [RulesDifficulty, RulesDifficulty, Harsh, Harsh]
 Untried: !DeckDefinition {<<: *deck, Id: 9101, Difficulties: [RulesDifficulty, Harsh, Harsh]}
+Roomy: !CardHolderLimitModifier {Id: 9102, oldName: Roomy}
+Lodger: !JokerDefinition {Id: 9103, oldName: Lodger, Rarity: 1, Data: {BaseCost: 4}}
 )";
 
 class SetupScreensTest : public RulesTest {
@@ -128,15 +130,22 @@ TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
     game->SetMoney(17);
     game->SetHealth(7);
     game->DestroyCard(game->DeckHolder->Cards().front());
+    // A place bought for the run, and one that a joker brings along.
+    game->JokerHolder->ModifyCardLimit(1);
+    Modify(Give("Lodger"), "Roomy");
+    game->ConsumableCardHolder->ModifyCardLimit(2);
     StepSeconds(2);
     const std::size_t savedCards = game->OwnedDeck.size();
+    const int jokerSlots = game->JokerHolder->CardLimit();
+    const int consumableSlots = game->ConsumableCardHolder->CardLimit();
+    ASSERT_EQ(std::pair(jokerSlots, consumableSlots), std::pair(7, 4));
     game->Save(true);
 
     RelaunchRules();
     ASSERT_TRUE(isOffered());
     for (const auto& [name, text] : {std::pair("Ante", "1"), {"Round", "3"}, {"Money", "17"}, {"DeckName", "Tester"}})
         EXPECT_EQ(At<Label>(std::string("TitleScreen/Continue/") + name)->Text(), text);
-    // The sheet of the run so far counts the cards and the health that the run has now.
+    // The sheet of the run so far counts the cards, the places in the rows and the health that the run has now.
     Named<DeckDefinition>("RulesDeck")->DeckSelectionTemplate = Named<DeckDefinition>("Proven")->DeckSelectionTemplate;
     Tap("TitleScreen/Continue/Summary");
     StepSeconds(1);
@@ -145,6 +154,8 @@ TEST_F(SetupScreensTest, TheTitleOffersASavedRunUntilItIsLost) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(Fact(sheet, "Cards"), std::to_string(savedCards));
     EXPECT_EQ(Fact(sheet, "Health"), "7");
+    EXPECT_EQ(Fact(sheet, "Jokers"), std::to_string(jokerSlots));
+    EXPECT_EQ(Fact(sheet, "Spells"), std::to_string(consumableSlots));
     Tap("SavedRunScreen/Back");
     StepSeconds(1);
     Tap("TitleScreen/Continue/Resume");
