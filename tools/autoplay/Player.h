@@ -67,6 +67,8 @@ private:
     void TourMenus();
     void TourMatch();
     void ShowJoker();
+    void ShowOwnCardsInShop();
+    void ShowPackCard();
     void ShowFullHand();
     void Visit(const Ref<Entity>& opener, const std::string& screen);
     void BrowseShelf(const std::string& screen);

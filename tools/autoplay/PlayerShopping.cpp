@@ -43,6 +43,7 @@ void Player::InShop() {
     const GameManager& run = Game();
     Select(*run.JokerHolder, {});
     Show("shop");
+    ShowOwnCardsInShop();
     if (!settings.NoShop && !HasGoneFarEnough()) {
         if (UseConsumable() || SellIdleConsumable()) return;
         const Appraiser appraiser = Appraise();
@@ -152,6 +153,7 @@ void Player::InPack() {
     const Ref<ShopUI> shop = Game().ShopUI;
     const Ref<BoosterPackUI> pack = shop->BoosterPackUI;
     Show("pack");
+    ShowPackCard();
     const Appraiser appraiser = Appraise();
     Choice best;
     for (const Ref<Card>& card : *pack->cardHolder) {

@@ -4,14 +4,18 @@
 
 #include "cards/Card.h"
 #include "cards/holders/HorizontalCardHolder.h"
+#include "cards/holders/ShopCardHolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/cards/CardMovement.h"
+#include "run/GameManager.h"
 #include "run/match/MatchManager.h"
 #include "run/storage/GameSaveData.h"
 #include "screens/collections/GenericCollectionDisplay.h"
 #include "screens/collections/GenericCollectionEntry.h"
 #include "screens/collections/JokerCollection.h"
+#include "screens/packs/BoosterPackUI.h"
+#include "screens/shop/ShopUI.h"
 
 namespace {
 
@@ -101,6 +105,46 @@ void Player::ShowJoker() {
     Select(jokers, {jokers.Cards().back()});
     Show("match-joker");
     Select(jokers, {});
+}
+
+// Each floats its Sell beside it, and its tooltip opens in the shop's side panel.
+void Player::ShowOwnCardsInShop() {
+    if (!settings.OnScreen) return;
+    const Random::State stream = Random::Global().GetState();
+    const GameManager& run = Game();
+    for (const auto& [row, screen] : {std::pair{run.JokerHolder, "shop-joker"}, {run.ConsumableCardHolder, "shop-spell"}})
+        if (row->Count() > 0 && !shownScreens.contains(screen)) {
+            Select(*row, {row->Cards().back()});
+            Show(screen);
+            Select(*row, {});
+        }
+    // The offer with the most keywords explains them in notes beside its tooltip.
+    Ref<Card> noted;
+    std::size_t notes = 0;
+    for (const Ref<ShopCardHolder>& row : run.ShopUI->AllCardHolders())
+        for (const Ref<Card>& offer : *row)
+            if (const std::size_t tags = offer->GetTooltipTags().size(); tags > notes) {
+                noted = offer;
+                notes = tags;
+            }
+    if (noted && !shownScreens.contains("shop-notes")) {
+        const Ref<HorizontalCardHolder> row = noted->CurrentHolder();
+        Select(*row, {noted});
+        Show("shop-notes");
+        Select(*row, {});
+    }
+    Random::Global().SetState(stream);
+}
+
+// A card of a pack held up to be read.
+void Player::ShowPackCard() {
+    const HorizontalCardHolder& cards = *Game().ShopUI->BoosterPackUI->cardHolder;
+    if (!settings.OnScreen || cards.Count() == 0 || shownScreens.contains("pack-card")) return;
+    const Random::State stream = Random::Global().GetState();
+    Select(cards, {cards.Cards().front()});
+    Show("pack-card");
+    Select(cards, {});
+    Random::Global().SetState(stream);
 }
 
 // As large a hand as jokers and skips can make, dealt from the bottom of the deck and put back there.
