@@ -159,8 +159,9 @@ void CheckControls(Complaints& complaints) {
             complaints.insert(Format("{0} shows {1:0} x {1:0} of itself to a finger", card->GetEntity()->Path(), side));
 }
 
-/// What a selected card floats, its buttons and its tooltip, leaves the plate of the hand being chosen readable, and
-/// the blind's rule under it.
+/// What a selected card floats, its buttons and its tooltip, and the notes that explain an offer's keywords, leave
+/// readable what lies around: the plate of the hand being chosen and the blind's rule under it in a match, the shop's
+/// panes, a pack's title, the rows' counters and every price.
 void CheckCardOverlays(Complaints& complaints) {
     const Ref<Entity> plate = Scene::FindByPath("MatchScreen/Table/Plates/ScorePlate");
     const Ref<Entity> rule = Scene::FindByPath("MatchScreen/Table/BlindRule");
@@ -168,24 +169,45 @@ void CheckCardOverlays(Complaints& complaints) {
         complaints.insert("There is no score plate or blind rule to keep clear");
         return;
     }
-    std::vector<std::pair<Ref<Entity>, std::string>> kept;
-    for (const auto& [entity, name] : {std::pair{plate, "the score plate"}, std::pair{rule, "the blind's rule"}})
-        if (entity->ActiveInHierarchy() && !IsFadedOut(*entity->GetTransform())) kept.emplace_back(entity, name);
-    if (kept.empty()) return;
+    std::vector<std::pair<Ref<Entity>, std::string>> kept{{plate, "the score plate"}, {rule, "the blind's rule"}};
+    for (const auto& [path, name] : {std::pair{"ShopScreen/Stall/Counter", "the shop's counter"},
+                                     {"ShopScreen/Details", "the shop's side pane"},
+                                     {"PackScreen/OpenPack/Table/PackName", "the pack's title"},
+                                     {"PackScreen/OpenPack/Table/Prompt", "the pack's prompt"},
+                                     {"RunHud/OwnedJokers/Capacity", "the jokers' counter"},
+                                     {"RunHud/ConsumableGroup/OwnedConsumables/Capacity", "the spells' counter"}})
+        if (const Ref<Entity> entity = Scene::FindByPath(path)) kept.emplace_back(entity, name);
     std::vector<Ref<Entity>> floating;
     for (const Ref<CardMovement>& card : Scene::FindAll<CardMovement>()) {
+        if (const Ref<Transform> price = card->GetTransform()->Find("PriceTag"))
+            kept.emplace_back(price->GetEntity(), "the price of " + card->GetEntity()->Path());
         if (!card->selected) continue;
         for (const Ref<Button>& button : {card->UseButton, card->SellButton})
             if (button && button->GetEntity()->ActiveInHierarchy()) floating.push_back(button->GetEntity());
     }
+    std::erase_if(kept, [](const auto& entity) {
+        return !entity.first->ActiveInHierarchy() || IsFadedOut(*entity.first->GetTransform());
+    });
     for (const Ref<Tooltip>& tooltip : Scene::FindAll<Tooltip>())
         if (tooltip->GetEntity()->ActiveInHierarchy() && tooltip->GetComponentInParent<CardMovement>())
             for (const Ref<Image>& box : tooltip->GetComponentsInChildren<Image>())
                 if (box->IsActiveAndEnabled()) floating.push_back(box->GetEntity());
+    // They stand in the free corner of the counter.
+    const Ref<Entity> notes = Scene::FindByPath("ShopTooltip/OfferTooltip/Notes");
+    if (notes && notes->ActiveInHierarchy())
+        for (const Ref<Image>& box : notes->GetComponentsInChildren<Image>())
+            if (box->IsActiveAndEnabled()) floating.push_back(box->GetEntity());
+
     for (const Ref<Entity>& entity : floating)
-        for (const auto& [covered, name] : kept)
-            if (Overlap(entity->GetRectTransform()->WorldBounds(), covered->GetRectTransform()->WorldBounds()))
+        for (const auto& [covered, name] : kept) {
+            const Ref<CardMovement> card = entity->GetComponentInParent<CardMovement>();
+            const bool ownPrice = card && covered->GetComponentInParent<CardMovement>() == card;
+            const bool noteOnCounter =
+                notes && name == "the shop's counter" && entity->GetTransform()->IsChildOf(*notes->GetTransform());
+            if (!ownPrice && !noteOnCounter &&
+                Overlap(entity->GetRectTransform()->WorldBounds(), covered->GetRectTransform()->WorldBounds()))
                 complaints.insert(entity->Path() + " covers " + name);
+        }
 }
 
 double Linear(float channel) {

@@ -112,7 +112,8 @@ void Player::ShowOwnCardsInShop() {
     if (!settings.OnScreen) return;
     const Random::State stream = Random::Global().GetState();
     const GameManager& run = Game();
-    for (const auto& [row, screen] : {std::pair{run.JokerHolder, "shop-joker"}, {run.ConsumableCardHolder, "shop-spell"}})
+    for (const auto& [row, screen] :
+         {std::pair{run.JokerHolder, "shop-joker"}, {run.ConsumableCardHolder, "shop-spell"}})
         if (row->Count() > 0 && !shownScreens.contains(screen)) {
             Select(*row, {row->Cards().back()});
             Show(screen);

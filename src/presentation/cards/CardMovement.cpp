@@ -147,22 +147,34 @@ void CardMovement::PlaceActionsBeside() {
 
     std::vector<Ref<RectTransform>> shown;
     float width = 0;
+    // Their touch areas meet, with the gap between what is drawn of them.
     float step = 0;
+    float drawnHeight = 0;
     for (const Ref<Button>& button : {UseButton, DiscardButton, SellButton})
         if (const Ref<Graphic> graphic = button ? button->GetComponent<Graphic>() : nullptr;
             graphic && button->GetEntity()->ActiveSelf()) {
             const Rect touch = graphic->TouchRect();
             shown.push_back(button->GetEntity()->GetRectTransform());
             width = std::max(width, touch.Size().x);
-            step = std::max(step, touch.Size().y + ActionsGap);
+            step = std::max(step, touch.Size().y);
+            drawnHeight = std::max(drawnHeight, shown.back()->Size().y);
         }
     // The buttons keep the canvas's scale, which the card may not have.
     const float cardScale = card->WorldScale().x * Screen::UnitsPerWorldUnit;
     const float side = ParentIndex() > 0 && ParentIndex() == SiblingAmount() ? -1.0f : 1.0f;
+    // A stack taller than the card rises until its lowest touch area ends with the card, so that it leaves what lies
+    // under the row alone, but no further than keeps it drawn on the screen.
+    const float halfStack = step * (static_cast<float>(shown.size()) - 1) / 2;
+    const float below = halfStack + step / 2 - card->Size().y * cardScale / 2;
+    const float above = Screen::WorldBounds().Max.y * Screen::UnitsPerWorldUnit -
+                        card->WorldBounds().Center().y * Screen::UnitsPerWorldUnit - halfStack - drawnHeight / 2 -
+                        ActionsGap;
+    const float rise = std::clamp(below, 0.0f, std::max(above, 0.0f));
     actions->SetPivot({0.5f, 0.5f});
-    actions->SetAnchoredPosition({side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), 0});
+    actions->SetAnchoredPosition(
+        {side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), rise / cardScale});
     for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i]->SetAnchoredPosition({0, step * ((static_cast<float>(shown.size()) - 1) / 2 - static_cast<float>(i))});
+        shown[i]->SetAnchoredPosition({0, halfStack - step * static_cast<float>(i)});
 
     // A tooltip pushed back up over the card steps past them rather than hide them.
     Rect kept = card->WorldBounds();
