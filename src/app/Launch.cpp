@@ -26,12 +26,18 @@ LaunchOptions GameOptions(std::filesystem::path dataFolder, std::filesystem::pat
             .PlatformName = "Linux"};
 }
 
-std::vector<std::string> StartGame(const Content& content) {
+std::vector<std::string> LoadContent(const Content& content) {
     RegisterAllTypes();
-    std::vector<std::string> mistakes = content.Load();
-    if (!mistakes.empty()) return mistakes;
+    return content.Load();
+}
 
+void PlaceScene() {
     Application::Current().LoadScene("Scene");
     ApplicationIsQuitting::RunOnStart();
-    return {};
+}
+
+std::vector<std::string> StartGame(const Content& content) {
+    std::vector<std::string> mistakes = LoadContent(content);
+    if (mistakes.empty()) PlaceScene();
+    return mistakes;
 }

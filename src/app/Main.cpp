@@ -5,6 +5,7 @@
 #include "backend/CurlWebClient.h"
 #include "backend/OpenALDevice.h"
 #include "backend/Window.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/storage/FileSystem.h"
 
 namespace {
@@ -19,20 +20,29 @@ std::filesystem::path UserFolder(const char* variable, const char* usualPlace) {
 }
 
 int Play() {
-    // Read while the window and the sound device open, which take about as long.
+    // The content, the window and the sound device need nothing of one another, and each takes a good part of a
+    // launch, so they are made side by side: the content is read and loaded on threads while the window opens here.
     std::future<Content> content = std::async(std::launch::async, Content::BesideExecutable);
     Application app(GameOptions(UserFolder("XDG_DATA_HOME", ".local/share"), UserFolder("XDG_CACHE_HOME", ".cache")));
     FileSystem::Current().CreateFolder(app.Options().DataFolder);
+    // Once the log has its file, which should hear if there is no sound device.
     Log::OpenFile(app.Options().DataFolder / "game.log");
-
-    Window& window = Window::Open();
-    app.GetServices().Provide<AudioDevice>(OpenALDevice::Open());
+    std::future<std::shared_ptr<AudioDevice>> sound =
+        std::async(std::launch::async, [] { return std::shared_ptr<AudioDevice>(OpenALDevice::Open()); });
+    app.GetServices().Provide<AudioDevice>(std::make_shared<DeferredAudioDevice>(std::move(sound)));
     app.GetServices().Provide<WebClient>(std::make_shared<CurlWebClient>());
-    const std::vector<std::string> mistakes = StartGame(content.get());
+
+    std::future<std::vector<std::string>> loading =
+        std::async(std::launch::async, [&content] { return LoadContent(content.get()); });
+    // Until the content is in, this thread touches nothing of the running application.
+    std::unique_ptr<Window::Parts> window = Window::Prepare(app.Options().ProductName);
+    const std::vector<std::string> mistakes = loading.get();
     for (const std::string& mistake : mistakes) Log::Error(mistake);
     if (!mistakes.empty()) return EXIT_FAILURE;
 
-    window.Run();
+    Window& opened = Window::Open(std::move(window));
+    PlaceScene();
+    opened.Run();
     return EXIT_SUCCESS;
 }
 

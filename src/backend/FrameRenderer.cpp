@@ -142,6 +142,12 @@ std::size_t FrameRenderer::TextureBytes() const {
     return bytes;
 }
 
+void FrameRenderer::PrepareGlow(glm::ivec2 size) {
+    // With no intensity it leaves the picture as it was, and the first frame clears it in any case.
+    postProcessor.AddGlow({}, 0, size);
+    glFinish();
+}
+
 void FrameRenderer::UseEarlyPages() {
     for (const Ref<Sprite>& sprite : Resources::All<Sprite>()) sprite->StartOnEarlyPage();
 }

@@ -18,6 +18,9 @@ public:
     void Render(GLuint framebuffer);
     /// What the device holds of the textures drawn lately, mipmaps included.
     std::size_t TextureBytes() const;
+    /// Has the device make ready, out of sight, what the glow over a framebuffer of that size first needs. A software
+    /// renderer takes tens of milliseconds over that, which the first frame would otherwise wait for.
+    void PrepareGlow(glm::ivec2 size);
     /// Draws the title's sprites from its small page until their own pages are on the device.
     void UseEarlyPages();
     /// Starts to bring the shared atlas pages that nothing has drawn yet to the device, a strip a frame, so that the

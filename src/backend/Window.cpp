@@ -38,40 +38,47 @@ std::optional<PointerButton> ButtonOf(int button) {
 /// On all of the game's threads, the driver's among them.
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+/// A smaller screen than the window's first size gets a window of the same shape that fits on it, in its middle.
+void FitToDisplay(SDL_Window* window) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0 || room.w <= 0 || room.h <= 0) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width <= room.w && height <= room.h) return;
+    const double scale = std::min(static_cast<double>(room.w) / width, static_cast<double>(room.h) / height);
+    SDL_SetWindowSize(window, std::max(1, ToInt(width * scale)), std::max(1, ToInt(height * scale)));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 } // namespace
 
-Window& Window::Open() {
-    const auto window = std::make_shared<Window>();
+Window::Parts::Parts(const std::string& title) : context(title, 1600, 720, GlContext::Visibility::OnScreen) {
+    SDL_SetWindowMinimumSize(context.Handle(), 480, 270);
+    FitToDisplay(context.Handle());
+    SDL_GL_SetSwapInterval(1);
+    renderer = std::make_unique<FrameRenderer>();
+    glm::ivec2 size(0);
+    SDL_GL_GetDrawableSize(context.Handle(), &size.x, &size.y);
+    renderer->PrepareGlow(size);
+}
+
+Window::Parts::~Parts() = default;
+
+std::unique_ptr<Window::Parts> Window::Prepare(const std::string& title) { return std::make_unique<Parts>(title); }
+
+Window& Window::Open(std::unique_ptr<Parts> parts) {
+    const auto window = std::make_shared<Window>(std::move(parts));
     Services::Current().Provide<Platform>(window);
     return *window;
 }
 
-Window::Window()
-    : context(Application::Current().Options().ProductName, 1600, 720, GlContext::Visibility::OnScreen),
-      renderer(std::make_unique<FrameRenderer>()),
-      cursor(nullptr, SDL_FreeCursor) {
-    SDL_SetWindowMinimumSize(context.Handle(), 480, 270);
-    FitToDisplay();
-    SDL_GL_SetSwapInterval(1);
+Window::Window(std::unique_ptr<Parts> prepared) : parts(std::move(prepared)), cursor(nullptr, SDL_FreeCursor) {
     Measure();
     Application::Current().OnPhase(FramePhase::Draw, [this] { Draw(); });
 }
 
 Window::~Window() = default;
-
-/// A smaller screen than the window's first size gets a window of the same shape that fits on it, in its middle.
-void Window::FitToDisplay() {
-    SDL_Window* handle = context.Handle();
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle), &room) != 0 || room.w <= 0 || room.h <= 0) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(handle, &width, &height);
-    if (width <= room.w && height <= room.h) return;
-    const double scale = std::min(static_cast<double>(room.w) / width, static_cast<double>(room.h) / height);
-    SDL_SetWindowSize(handle, std::max(1, ToInt(width * scale)), std::max(1, ToInt(height * scale)));
-    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-}
 
 void Window::Run() { FrameLoop(*this).Run(Application::Current()); }
 
@@ -93,7 +100,7 @@ void Window::AwaitEvents() {
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(context.Handle()), &mode) != 0) return 0;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts->context.Handle()), &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 
@@ -103,24 +110,24 @@ void Window::SetSoundPaused(bool paused) {
 
 void Window::Measure() {
     int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(context.Handle(), &width, &height);
+    SDL_GL_GetDrawableSize(parts->context.Handle(), &width, &height);
     Screen::Resize(Vec2(width, height));
 }
 
 bool Window::IsShown() const {
-    return !inBackground && !(SDL_GetWindowFlags(context.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    return !inBackground && !(SDL_GetWindowFlags(parts->context.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Window::Draw() {
     // The pages come in a strip a frame, and are soon wanted.
-    if (renderer->IsPreloading()) DrawPacing::Current().Stir();
+    if (parts->renderer->IsPreloading()) DrawPacing::Current().Stir();
     if (!IsShown() || !DrawPacing::Current().ShouldDraw(Time::RealNow(), ProcessorSeconds())) return;
     // The first picture waits only for the title's small page; the others follow once it is on screen and takes taps.
     const bool first = !std::exchange(drawnOnce, true);
-    if (first) renderer->UseEarlyPages();
-    renderer->Render(0);
-    SDL_GL_SwapWindow(context.Handle());
-    if (first) renderer->PreloadPages();
+    if (first) parts->renderer->UseEarlyPages();
+    parts->renderer->Render(0);
+    SDL_GL_SwapWindow(parts->context.Handle());
+    if (first) parts->renderer->PreloadPages();
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -143,7 +150,7 @@ void Window::Handle(const SDL_Event& event) {
 
 Vec2 Window::ToPixels(int x, int y) const {
     int width = 1, height = 1;
-    SDL_GetWindowSize(context.Handle(), &width, &height);
+    SDL_GetWindowSize(parts->context.Handle(), &width, &height);
     return Vec2(x, height - y) / Vec2(width, height) * Screen::Size();
 }
 
@@ -212,11 +219,12 @@ void Window::SetCursor(const Bitmap& picture, Vec2 hotspot) {
 void Window::SetWindowMode(WindowMode mode) {
     if (mode == GetWindowMode()) return;
     Platform::SetWindowMode(mode);
-    SDL_SetWindowFullscreen(context.Handle(), mode == WindowMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
-                                              : mode == WindowMode::FullScreenWindow  ? SDL_WINDOW_FULLSCREEN_DESKTOP
-                                                                                      : 0);
-    if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(context.Handle());
-    if (mode == WindowMode::Windowed) SDL_RestoreWindow(context.Handle());
+    SDL_SetWindowFullscreen(parts->context.Handle(), mode == WindowMode::ExclusiveFullScreen ? SDL_WINDOW_FULLSCREEN
+                                                     : mode == WindowMode::FullScreenWindow
+                                                         ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                                         : 0);
+    if (mode == WindowMode::MaximizedWindow) SDL_MaximizeWindow(parts->context.Handle());
+    if (mode == WindowMode::Windowed) SDL_RestoreWindow(parts->context.Handle());
 }
 
 std::string Window::SystemLanguage() const {

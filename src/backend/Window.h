@@ -15,10 +15,22 @@ union SDL_Event;
 /// The game's window: it measures `Screen`, feeds `Input`, draws each frame and is the `Platform`.
 class Window final : public Platform, private FrameLoop::Device {
 public:
-    /// Opens it for the running application, which keeps it. Throws `GraphicsError`.
-    static Window& Open();
+    /// What needs nothing of the running application: the system's window, its drawing context and the renderer.
+    struct Parts {
+        GlContext context;
+        std::unique_ptr<FrameRenderer> renderer;
 
-    Window();
+        explicit Parts(const std::string& title);
+        ~Parts();
+    };
+
+    /// Makes the parts on this thread, which must be the main one: the system wants its windows made and their events
+    /// read there. The content can load beside it meanwhile. Throws `GraphicsError`.
+    static std::unique_ptr<Parts> Prepare(const std::string& title);
+    /// The window for the running application, which keeps it.
+    static Window& Open(std::unique_ptr<Parts> parts);
+
+    explicit Window(std::unique_ptr<Parts> prepared);
     ~Window() override;
 
     /// Steps the application in real time until it is asked to quit.
@@ -32,7 +44,6 @@ public:
     std::string SystemLanguage() const override;
 
 private:
-    void FitToDisplay();
     void Measure();
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
@@ -48,8 +59,7 @@ private:
     int RefreshRate() const override;
     void SetSoundPaused(bool paused) override;
 
-    GlContext context;
-    std::unique_ptr<FrameRenderer> renderer;
+    std::unique_ptr<Parts> parts;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor;
     /// The system's ids of the fingers that are down, each at the index that is its pointer id.
     std::vector<std::optional<std::int64_t>> fingers;

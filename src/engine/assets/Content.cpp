@@ -55,7 +55,8 @@ void Content::AddFolder(const fs::path& folder, const fs::path& shownAs) {
         }
     };
     {
-        std::vector<std::jthread> helpers(std::min<std::size_t>(paths.size() / 8, 3));
+        // At a launch the other cores have little else to do meanwhile.
+        std::vector<std::jthread> helpers(std::min<std::size_t>(paths.size() / 8, 5));
         for (std::jthread& helper : helpers) helper = std::jthread(parseSome);
         parseSome();
     }

@@ -1,9 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
 #include <fstream>
+#include <thread>
 
 #include "backend/OpenALDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/WaveHeader.h"
 #include "support/engine/EngineTest.h"
 
@@ -111,6 +113,26 @@ TEST_F(AudioSourceTest, ADamagedFileIsSilentAfterOneError) {
     source->Play();
     EXPECT_LT(Listen().peak, 0.001f);
     EXPECT_EQ(TakeLog(LogLevel::Error, "Tone.wav"), 1);
+}
+
+TEST_F(AudioSourceTest, ASoundAskedForWhileTheDeviceStillOpensIsHeardOnceItIs) {
+    std::promise<std::shared_ptr<AudioDevice>> opened;
+    app->GetServices().Provide<AudioDevice>(std::make_shared<DeferredAudioDevice>(opened.get_future()));
+    const std::jthread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        opened.set_value(device);
+    });
+    source->Play();
+    EXPECT_GT(Listen().peak, 0.1f);
+}
+
+TEST_F(AudioSourceTest, ADeviceThatFailsToOpenLeavesTheGameSilentAfterOneError) {
+    std::promise<std::shared_ptr<AudioDevice>> opened;
+    opened.set_exception(std::make_exception_ptr(std::runtime_error("no such card")));
+    app->GetServices().Provide<AudioDevice>(std::make_shared<DeferredAudioDevice>(opened.get_future()));
+    source->Play();
+    source->PlayOneShot(source->Clip);
+    EXPECT_EQ(TakeLog(LogLevel::Error, "no such card"), 1);
 }
 
 } // namespace
