@@ -1,7 +1,5 @@
 #include "screens/packs/BoosterPackUI.h"
 
-#include "screens/tooltips/MobileTooltipHandler.h"
-
 #include "cards/BoosterPack.h"
 #include "cards/definitions/BoosterPackDefinition.h"
 #include "cards/definitions/EnhancementSettings.h"
