@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -83,7 +84,10 @@ void ScrollView::LateTick() {
     } else {
         velocity *= glm::length(velocity) < LeastSpeed ? 0 : std::pow(SpeedLeftAfterASecond, seconds);
         // Also at rest, for the content may have shrunk.
-        SetOffset(Offset() + velocity * seconds);
+        const Vec2 before = Offset();
+        SetOffset(before + velocity * seconds);
+        // A flick glides on for a while after the finger has left, and is drawn at every frame until it stops.
+        if (Offset() != before) DrawPacing::Current().Stir();
     }
     ShowThumb();
 }

@@ -1,7 +1,9 @@
 #include "engine/platform/DrawPacing.h"
 
+#include "../ui/InterfaceTest.h"
 #include "engine/animation/Tween.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/ScrollView.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -91,6 +93,33 @@ Scene: !Template
         stir();
         EXPECT_EQ(drawnOf(30), 30);
     }
+}
+
+using DrawPacingOfInterfaceTest = InterfaceTest;
+
+TEST_F(DrawPacingOfInterfaceTest, AFlickedListIsDrawnAtEveryFrameUntilItComesToRest) {
+    Show(R"(
+View:
+  Rect: {Size: [400, 300]}
+  ScrollView: {Content: Content}
+  Children:
+    Content: {Rect: {Anchor: stretch-top, Size: [0, 2000]}, TouchArea: {}})");
+    const Ref<ScrollView> view = At<ScrollView>("View");
+    Drag(Find("Content"), PointerDriver::CenterOf(Find("View")) + Vec2(0, 300));
+
+    // The flick itself stirs nothing here, as a real touch would; the list goes on gliding well after it.
+    int moved = 0, drawn = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        const float before = view->Offset().y;
+        Step();
+        const bool draws = DrawPacing::Current().ShouldDraw(Time::RealNow(), 0);
+        if (view->Offset().y == before) continue;
+        ++moved;
+        drawn += draws;
+    }
+    EXPECT_GT(moved / 60.0, DrawPacing::LingerSeconds + 0.2);
+    EXPECT_EQ(drawn, moved);
+    EXPECT_LT(moved, 60 * 4) << "it comes to rest";
 }
 
 } // namespace
