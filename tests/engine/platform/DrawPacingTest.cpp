@@ -107,7 +107,7 @@ View:
     const Ref<ScrollView> view = At<ScrollView>("View");
     Drag(Find("Content"), PointerDriver::CenterOf(Find("View")) + Vec2(0, 300));
 
-    // The flick itself stirs nothing here, as a real touch would; the list goes on gliding well after it.
+    // Unlike a real touch, this flick stirs nothing; the list goes on gliding well after the finger has left.
     int moved = 0, drawn = 0;
     for (int frame = 0; frame < 60 * 4; ++frame) {
         const float before = view->Offset().y;
