@@ -39,6 +39,12 @@ private:
 
     void UploadGeometry();
     void Draw(std::span<const DrawList::Batch> batches);
+    void Draw(const DrawList::Batch& batch, const Mat4& toClip, Vec4 time);
+    /// Fills `parts` with the batch's runs of glyphs and of the rest, in order, so that neither program samples both
+    /// textures.
+    void SplitByKind(const DrawList::Batch& batch);
+    /// Whether every picture of the batch is drawn so large that it is read from its largest mipmap alone.
+    bool ShowsLargestLevel(const DrawList::Batch& batch, const Mat4& toClip) const;
     void Bind(Texture& texture, int unit);
     /// Whether a batch hides all that it is drawn over, so that it needs no blending.
     bool Covers(const DrawList::Batch& batch) const;
@@ -55,6 +61,9 @@ private:
     std::unordered_map<Ref<Texture>, Uploaded> textures;
     /// Complete on the device in this frame.
     std::vector<Ref<Texture>> arrivedPages;
+    std::vector<DrawList::Batch> parts;
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
+    /// Reads the largest mipmap, bilinearly, and no other.
+    GLuint largestLevelSampler = 0;
 };

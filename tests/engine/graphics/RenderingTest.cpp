@@ -134,6 +134,44 @@ Scene: !Template
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Blue));
 }
 
+TEST_F(RenderingTest, PicturesPlainFillsAndWordsInOneDrawCallKeepTheirOrder) {
+    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
+    const std::array<std::uint8_t, 4> green{0, 255, 0, 255};
+    for (int i = 0; i < 16 * 16; ++i) texture->Write({i % 16, i / 16, 1, 1}, green);
+    const Ref<Sprite> sprite = Resources::Create<Sprite>("Pane");
+    sprite->Page = texture;
+    sprite->Region = {0, 0, 16, 16};
+    sprite->Size = Vec2(16);
+    // Left to right: the pane alone; the word over it; a fill over the word; the pane over the word again.
+    LoadSceneYaml(R"(
+Theme: !Theme
+  TextStyles: {Body: {Font: Lato-Bold, Size: 300, Color: "#0000ff"}}
+Scene: !Template
+  Rect: {}
+  Canvas: {RenderMode: ScreenSpaceCamera}
+  Children:
+    Pane: {Rect: {Size: [1200, 400]}, Image: {Sprite: Pane}}
+    Word: {Rect: {Size: [1000, 400]}, Label: {Text: "HHHH", Size: 200, Align: center}}
+    Fill: {Rect: {Position: [-150, 0], Size: [100, 400]}, Image: {Color: "#ff0000"}}
+    Cover: {Rect: {Position: [150, 0], Size: [100, 400]}, Image: {Sprite: Pane}}
+)");
+    DrawList list;
+    list.BuildFromScene();
+    ASSERT_EQ(list.Batches().size(), 1u) << "the fault would hide in separate draw calls";
+    Capture();
+    const auto blueBetween = [&](float left, float right) {
+        int count = 0;
+        for (float x = left; x < right; x += 0.04f)
+            for (float y = -1; y < 1; y += 0.04f) count += Pixel(x, y).b > 0.5f;
+        return count;
+    };
+    EXPECT_THAT(Pixel(-5.5f, 0), Shows(Green));
+    EXPECT_GT(blueBetween(-1, 1), 100);
+    EXPECT_THAT(Pixel(-1.5f, 0.5f), Shows(Red));
+    EXPECT_EQ(blueBetween(-1.9f, -1.1f), 0);
+    EXPECT_EQ(blueBetween(1.1f, 1.9f), 0);
+}
+
 TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
     LoadSceneYaml("Scene: !Template {Transform: {Rotation: [0, 60, 0]}, SpriteRenderer: {Size: 8}}");
     Capture();
