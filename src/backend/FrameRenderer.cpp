@@ -127,8 +127,14 @@ void FrameRenderer::Render(GLuint framebuffer) {
 
     const PostProcessSettings effects = PostProcessVolume::CurrentSettings();
     const bool composited = effects.ChangesPicture() && !PostProcessor::OnlyAddsGlow(effects);
-    if (composited) postProcessor.Begin(size);
-    Clear();
+    const GLuint target = composited ? postProcessor.Begin(size) : framebuffer;
+    if (batches.begin() != overlay && CoversScreen(batches.front())) {
+        // Whatever the framebuffer held is drawn over, so it need neither be cleared nor kept.
+        const GLenum colour = target == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+    } else {
+        Clear();
+    }
     Draw({batches.begin(), overlay});
     glBindVertexArray(0);
     if (composited) postProcessor.Finish(effects, framebuffer);
@@ -243,6 +249,28 @@ void FrameRenderer::Draw(const DrawList::Batch& batch, const Mat4& toClip, Vec4 
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr): an offset, as above
                        batch.FirstIndex * sizeof(std::uint32_t)));
+}
+
+bool FrameRenderer::CoversScreen(const DrawList::Batch& batch) const {
+    if (batch.IndexCount != 6 || batch.Clip || !Covers(batch)) return false;
+    const Mat4 toClip = batch.Space == DrawSpace::World ? Screen::Projection() * ShakenView() : Screen::Projection();
+    std::array<Vec2, 6> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 clip = toClip * Vec4(list.Vertices()[list.Indices()[batch.FirstIndex + i]].Position, 1);
+        if (clip.w != 1) return false;
+        corners[i] = Vec2(clip);
+    }
+    const auto inside = [](Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+        const auto side = [&](Vec2 from, Vec2 to) {
+            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        };
+        const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    // Each corner of the screen lies in one of its two triangles.
+    return std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}, [&](Vec2 corner) {
+        return inside(corner, corners[0], corners[1], corners[2]) || inside(corner, corners[3], corners[4], corners[5]);
+    });
 }
 
 void FrameRenderer::SplitByKind(const DrawList::Batch& batch) {

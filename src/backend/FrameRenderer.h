@@ -48,6 +48,8 @@ private:
     void Bind(Texture& texture, int unit);
     /// Whether a batch hides all that it is drawn over, so that it needs no blending.
     bool Covers(const DrawList::Batch& batch) const;
+    /// Whether a batch of one quad covers, and lies over every pixel of the screen.
+    bool CoversScreen(const DrawList::Batch& batch) const;
     /// An empty copy on the device, bound to `unit`.
     static Uploaded Allocate(const Texture& texture, int unit);
     void UploadNextStrip();

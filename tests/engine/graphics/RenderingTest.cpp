@@ -172,6 +172,25 @@ Scene: !Template
     EXPECT_EQ(blueBetween(1.1f, 1.9f), 0);
 }
 
+TEST_F(RenderingTest, OnlyAPictureOverTheWholeScreenLeavesTheLastFrameUncleared) {
+    struct Case {
+        std::string_view transform;
+        Color corner;
+    };
+    const Case cases[] = {
+        {"{}", Green}, {"{Position: [0.5, 0]}", Color::Black()}, {"{Rotation: [0, 0, 10]}", Color::Black()}};
+    for (const auto& [transform, corner] : cases) {
+        SCOPED_TRACE(transform);
+        LoadSceneYaml(R"(Scene: !Template {SpriteRenderer: {Size: 30, Color: "#ff0000"}})");
+        Capture();
+        LoadSceneYaml("Scene: !Template {Transform: " + std::string(transform) +
+                      ", SpriteRenderer: {Size: [20, 11], Color: \"#00ff00\"}}");
+        Capture();
+        EXPECT_THAT(Pixel(0, 0), Shows(Green));
+        EXPECT_THAT(Pixel(-9.58f, 5.38f), Shows(corner));
+    }
+}
+
 TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
     LoadSceneYaml("Scene: !Template {Transform: {Rotation: [0, 60, 0]}, SpriteRenderer: {Size: 8}}");
     Capture();
