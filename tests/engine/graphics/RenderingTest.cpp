@@ -28,6 +28,21 @@ protected:
     /// What the last capture shows at a world point.
     Color Pixel(float x, float y) const { return picture.At(ToInt(240 + x * 25), ToInt(135 - y * 25)); }
 
+    /// Rows of `texture`, counted from the top.
+    void PaintRows(int top, int count, std::array<std::uint8_t, 4> color) {
+        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
+    }
+
+    /// The whole of `texture`.
+    Ref<Sprite> SpriteOfTexture(const std::string& name, float size) {
+        const Ref<Sprite> sprite = Resources::Create<Sprite>(name);
+        sprite->Page = texture;
+        sprite->Region = {0, 0, 16, 16};
+        sprite->Size = Vec2(size);
+        return sprite;
+    }
+
+    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
     Bitmap picture;
 };
 
@@ -78,17 +93,9 @@ Scene: !Template
 }
 
 TEST_F(RenderingTest, SlicedSpritesKeepTheirBordersAndFollowTheirTexture) {
-    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
-    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
-        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
-    };
-    paintRows(0, 4, {255, 0, 0, 255});
-    paintRows(4, 12, {0, 255, 0, 255});
-    const Ref<Sprite> sprite = Resources::Create<Sprite>("Banded");
-    sprite->Page = texture;
-    sprite->Region = {0, 0, 16, 16};
-    sprite->Size = Vec2(200);
-    sprite->Border = Vec4(50);
+    PaintRows(0, 4, {255, 0, 0, 255});
+    PaintRows(4, 12, {0, 255, 0, 255});
+    SpriteOfTexture("Banded", 200)->Border = Vec4(50);
     LoadSceneYaml(R"(
 Scene: !Template
   Rect: {}
@@ -100,21 +107,14 @@ Scene: !Template
     EXPECT_THAT(Pixel(0, 3.8f), Shows(Red));
     EXPECT_THAT(Pixel(0, 2.8f), Shows(Green)) << "stretched, the top quarter would reach down to 2";
 
-    paintRows(0, 4, {0, 0, 255, 255});
+    PaintRows(0, 4, {0, 0, 255, 255});
     Capture();
     EXPECT_THAT(Pixel(0, 3.8f), Shows(Blue));
 }
 
 TEST_F(RenderingTest, WhatShowsThroughAPictureFollowsItsOpacity) {
-    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
-    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
-        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
-    };
-    paintRows(0, 16, {0, 255, 0, 255});
-    const Ref<Sprite> sprite = Resources::Create<Sprite>("Pane");
-    sprite->Page = texture;
-    sprite->Region = {0, 0, 16, 16};
-    sprite->Size = Vec2(16);
+    PaintRows(0, 16, {0, 255, 0, 255});
+    SpriteOfTexture("Pane", 16);
     LoadSceneYaml(R"(
 Scene: !Template
   Children:
@@ -124,24 +124,19 @@ Scene: !Template
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Green));
 
-    paintRows(0, 4, {0, 0, 0, 0});
+    PaintRows(0, 4, {0, 0, 0, 0});
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Red)) << "a part of it was made clear";
     EXPECT_THAT(Pixel(0, -2.5f), Shows(Green));
 
-    paintRows(0, 4, {0, 0, 255, 255});
+    PaintRows(0, 4, {0, 0, 255, 255});
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Blue));
 }
 
 TEST_F(RenderingTest, PicturesPlainFillsAndWordsInOneDrawCallKeepTheirOrder) {
-    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
-    const std::array<std::uint8_t, 4> green{0, 255, 0, 255};
-    for (int i = 0; i < 16 * 16; ++i) texture->Write({i % 16, i / 16, 1, 1}, green);
-    const Ref<Sprite> sprite = Resources::Create<Sprite>("Pane");
-    sprite->Page = texture;
-    sprite->Region = {0, 0, 16, 16};
-    sprite->Size = Vec2(16);
+    PaintRows(0, 16, {0, 255, 0, 255});
+    SpriteOfTexture("Pane", 16);
     // Left to right: the pane alone; the word over it; a fill over the word; the pane over the word again.
     LoadSceneYaml(R"(
 Theme: !Theme
