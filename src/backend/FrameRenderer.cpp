@@ -100,11 +100,17 @@ FrameRenderer::FrameRenderer() {
     DescribeAttribute(2, 3, GL_FLOAT, offsetof(Vertex, Detail));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
 
+    glGenSamplers(1, &largestLevelSampler);
+    glSamplerParameteri(largestLevelSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(largestLevelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(largestLevelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 FrameRenderer::~FrameRenderer() {
+    glDeleteSamplers(1, &largestLevelSampler);
     glDeleteBuffers(2, buffers.data());
     glDeleteVertexArrays(1, &layout);
 }
@@ -121,8 +127,14 @@ void FrameRenderer::Render(GLuint framebuffer) {
 
     const PostProcessSettings effects = PostProcessVolume::CurrentSettings();
     const bool composited = effects.ChangesPicture() && !PostProcessor::OnlyAddsGlow(effects);
-    if (composited) postProcessor.Begin(size);
-    Clear();
+    const GLuint target = composited ? postProcessor.Begin(size) : framebuffer;
+    if (batches.begin() != overlay && CoversScreen(batches.front())) {
+        // Whatever the framebuffer held is drawn over, so it need neither be cleared nor kept.
+        const GLenum colour = target == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+    } else {
+        Clear();
+    }
     Draw({batches.begin(), overlay});
     glBindVertexArray(0);
     if (composited) postProcessor.Finish(effects, framebuffer);
@@ -214,24 +226,107 @@ void FrameRenderer::Draw(std::span<const DrawList::Batch> batches) {
     glBindVertexArray(layout);
 
     for (const DrawList::Batch& batch : batches) {
-        const GlProgram& program = programs.For(batch);
-        program.Use();
-        program.Set("ToClip", batch.Space == DrawSpace::World ? shaken : still);
-        program.Set("Time", time);
-        for (const GlProgram::Uniform& uniform : program.Uniforms())
-            if (uniform.Name.starts_with('_')) uniform.Set(batch.Material->GetVector(uniform.Name));
-
-        if (batch.Picture) Bind(*batch.Picture, ScenePrograms::PictureUnit);
-        if (batch.Glyphs) Bind(*batch.Glyphs, ScenePrograms::GlyphUnit);
-        // The software renderer then neither reads what lies under it nor draws what it hides.
-        if (Covers(batch)) glDisable(GL_BLEND);
-        else glEnable(GL_BLEND);
-        ClipTo(batch.Clip);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr): an offset, as above
-                           batch.FirstIndex * sizeof(std::uint32_t)));
+        const Mat4& toClip = batch.Space == DrawSpace::World ? shaken : still;
+        if (!batch.Picture || !batch.Glyphs) {
+            Draw(batch, toClip, time);
+            continue;
+        }
+        SplitByKind(batch);
+        for (const DrawList::Batch& part : parts) Draw(part, toClip, time);
     }
     ClipTo(std::nullopt);
+    glBindSampler(ScenePrograms::PictureUnit, 0);
+}
+
+void FrameRenderer::Draw(const DrawList::Batch& batch, const Mat4& toClip, Vec4 time) {
+    const bool largestLevel = batch.Picture && ShowsLargestLevel(batch, toClip);
+    const GlProgram& program = programs.For(batch, largestLevel);
+    program.Use();
+    program.Set("ToClip", toClip);
+    program.Set("Time", time);
+    for (const GlProgram::Uniform& uniform : program.Uniforms())
+        if (uniform.Name.starts_with('_')) uniform.Set(batch.Material->GetVector(uniform.Name));
+
+    if (batch.Picture) {
+        Bind(*batch.Picture, ScenePrograms::PictureUnit);
+        glBindSampler(ScenePrograms::PictureUnit, largestLevel ? largestLevelSampler : 0);
+    }
+    if (batch.Glyphs) Bind(*batch.Glyphs, ScenePrograms::GlyphUnit);
+    // The software renderer then neither reads what lies under it nor draws what it hides.
+    if (Covers(batch)) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    ClipTo(batch.Clip);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr): an offset, as above
+                       batch.FirstIndex * sizeof(std::uint32_t)));
+}
+
+bool FrameRenderer::CoversScreen(const DrawList::Batch& batch) const {
+    if (batch.IndexCount != 6 || batch.Clip || !Covers(batch)) return false;
+    const Mat4 toClip = batch.Space == DrawSpace::World ? Screen::Projection() * ShakenView() : Screen::Projection();
+    std::array<Vec2, 6> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 clip = toClip * Vec4(list.Vertices()[list.Indices()[batch.FirstIndex + i]].Position, 1);
+        if (clip.w != 1) return false;
+        corners[i] = Vec2(clip);
+    }
+    const auto inside = [](Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+        const auto side = [&](Vec2 from, Vec2 to) {
+            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        };
+        const float ab = side(a, b), bc = side(b, c), ca = side(c, a);
+        return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    // Each corner of the screen lies in one of its two triangles.
+    return std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}, [&](Vec2 corner) {
+        return inside(corner, corners[0], corners[1], corners[2]) || inside(corner, corners[3], corners[4], corners[5]);
+    });
+}
+
+void FrameRenderer::SplitByKind(const DrawList::Batch& batch) {
+    parts.clear();
+    for (std::uint32_t index = batch.FirstIndex; index < batch.FirstIndex + batch.IndexCount; index += 3) {
+        const float kind = list.Vertices()[list.Indices()[index]].Detail.z;
+        const bool glyph = kind > 0.5f;
+        if (parts.empty() || (parts.back().Glyphs != nullptr) != glyph) {
+            DrawList::Batch& part = parts.emplace_back(batch);
+            part.FirstIndex = index;
+            part.IndexCount = 0;
+            part.PlainFills = false;
+            (glyph ? part.Picture : part.Glyphs) = nullptr;
+        }
+        parts.back().IndexCount += 3;
+        parts.back().PlainFills = parts.back().PlainFills || kind < -0.5f;
+    }
+}
+
+bool FrameRenderer::ShowsLargestLevel(const DrawList::Batch& batch, const Mat4& toClip) const {
+    if (!batch.Picture->WantsMipmaps()) return true;
+    // With the bias that the shader gives, the largest level serves up to almost two texels a pixel. The device may
+    // measure the texels with up to √2 times the true distance.
+    constexpr float MostTexelsAPixel = 1.35f;
+    const Vec2 halfScreen = 0.5f * Vec2(Screen::Width(), Screen::Height());
+    const Vec2 texels(batch.Picture->Width(), batch.Picture->Height());
+    const auto pixel = [&](const DrawList::Vertex& vertex) {
+        const Vec4 clip = toClip * Vec4(vertex.Position, 1);
+        return Vec2(clip) * halfScreen;
+    };
+    for (std::uint32_t index = batch.FirstIndex; index < batch.FirstIndex + batch.IndexCount; index += 3) {
+        const DrawList::Vertex& a = list.Vertices()[list.Indices()[index]];
+        if (a.Detail.z != 0) continue;
+        const DrawList::Vertex& b = list.Vertices()[list.Indices()[index + 1]];
+        const DrawList::Vertex& c = list.Vertices()[list.Indices()[index + 2]];
+        const Vec2 across = pixel(b) - pixel(a), up = pixel(c) - pixel(a);
+        const float area = across.x * up.y - across.y * up.x;
+        if (area == 0) continue;
+        const Vec2 texelsAcross = (b.Uv - a.Uv) * texels, texelsUp = (c.Uv - a.Uv) * texels;
+        // The texels that one pixel to the right and one pixel up each move through.
+        const Vec2 alongX = (texelsAcross * up.y - texelsUp * across.y) / area;
+        const Vec2 alongY = (texelsUp * across.x - texelsAcross * up.x) / area;
+        if (std::max(glm::dot(alongX, alongX), glm::dot(alongY, alongY)) > MostTexelsAPixel * MostTexelsAPixel)
+            return false;
+    }
+    return true;
 }
 
 bool FrameRenderer::Covers(const DrawList::Batch& batch) const {

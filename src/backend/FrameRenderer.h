@@ -44,9 +44,17 @@ private:
 
     void UploadGeometry();
     void Draw(std::span<const DrawList::Batch> batches);
+    void Draw(const DrawList::Batch& batch, const Mat4& toClip, Vec4 time);
+    /// Fills `parts` with the batch's runs of glyphs and of the rest, in order, so that neither program samples both
+    /// textures.
+    void SplitByKind(const DrawList::Batch& batch);
+    /// Whether every picture of the batch is drawn so large that it is read from its largest mipmap alone.
+    bool ShowsLargestLevel(const DrawList::Batch& batch, const Mat4& toClip) const;
     void Bind(Texture& texture, int unit);
     /// Whether a batch hides all that it is drawn over, so that it needs no blending.
     bool Covers(const DrawList::Batch& batch) const;
+    /// Whether a batch of one quad covers, and lies over every pixel of the screen.
+    bool CoversScreen(const DrawList::Batch& batch) const;
     /// An empty copy on the device, bound to `unit`.
     static Uploaded Allocate(const Texture& texture, int unit);
     void UploadNextStrip();
@@ -60,6 +68,9 @@ private:
     std::unordered_map<Ref<Texture>, Uploaded> textures;
     /// Complete on the device in this frame.
     std::vector<Ref<Texture>> arrivedPages;
+    std::vector<DrawList::Batch> parts;
     GLuint layout = 0;
     std::array<GLuint, 2> buffers{};
+    /// Reads the largest mipmap, bilinearly, and no other.
+    GLuint largestLevelSampler = 0;
 };

@@ -97,10 +97,11 @@ void PostProcessor::Fit(glm::ivec2 size) {
     glow.emplace(size / 8);
 }
 
-void PostProcessor::Begin(glm::ivec2 size) {
+GLuint PostProcessor::Begin(glm::ivec2 size) {
     Fit(size);
     if (!scene) scene.emplace(size);
     scene->Activate();
+    return scene->Framebuffer();
 }
 
 void PostProcessor::AddGlow(const PostProcessSettings& settings, GLuint framebuffer, glm::ivec2 size) {

@@ -19,8 +19,8 @@ public:
     /// Lays the glow of the framebuffer's picture, of that size, over it.
     void AddGlow(const PostProcessSettings& settings, GLuint framebuffer, glm::ivec2 size);
 
-    /// Sends drawing to a picture of that size.
-    void Begin(glm::ivec2 size);
+    /// Sends drawing to a picture of that size, and returns its framebuffer.
+    GLuint Begin(glm::ivec2 size);
     /// Draws that picture, with the effects, into the framebuffer.
     void Finish(const PostProcessSettings& settings, GLuint framebuffer);
 

@@ -34,12 +34,18 @@ uniform float Time;
 vec2 Place() { return detail.xy; }
 
 vec4 Picture() {
-#ifdef PICTURES
+#if defined(PICTURES) && defined(LARGEST_LEVEL)
+    vec4 picture = texture(Pictures, uv);
+#elif defined(PICTURES)
     // The bias picks the mipmap that is a little too large, which is sharper than the one a little too small.
-    return mix(texture(Pictures, uv, -0.45), vec4(1.0), step(detail.z, -0.5));
+    vec4 picture = texture(Pictures, uv, -0.45);
 #else
-    return vec4(1.0);
+    vec4 picture = vec4(1.0);
 #endif
+#if defined(PICTURES) && defined(PLAIN_FILLS)
+    picture = mix(picture, vec4(1.0), step(detail.z, -0.5));
+#endif
+    return picture;
 }
 
 float Hash(vec2 cell) {
@@ -70,9 +76,11 @@ void main() {
 #endif
 })";
 
-std::unique_ptr<GlProgram> Compile(const DrawList::Batch& batch, std::string_view shade) {
+std::unique_ptr<GlProgram> Compile(const DrawList::Batch& batch, bool largestLevel, std::string_view shade) {
     std::string source = batch.Picture ? "#define PICTURES\n" : "";
     if (batch.Glyphs) source += "#define GLYPHS\n";
+    if (batch.PlainFills) source += "#define PLAIN_FILLS\n";
+    if (largestLevel) source += "#define LARGEST_LEVEL\n";
     source.append(FragmentLibrary).append(shade).append(FragmentMain);
 
     auto program = std::make_unique<GlProgram>(VertexStage, source);
@@ -91,15 +99,17 @@ std::string SourceOf(const Material& material) {
 
 } // namespace
 
-const GlProgram& ScenePrograms::For(const DrawList::Batch& batch) {
+const GlProgram& ScenePrograms::For(const DrawList::Batch& batch, bool largestLevel) {
     const Material* material = batch.Material;
-    std::unique_ptr<GlProgram>& program = programs[{material ? material->Shader->File : "",
-                                                    material ? material->Variant() : 0, batch.Picture, batch.Glyphs}];
+    largestLevel = largestLevel && batch.Picture;
+    std::unique_ptr<GlProgram>& program =
+        programs[{material ? material->Shader->File : "", material ? material->Variant() : 0, batch.Picture != nullptr,
+                  batch.Glyphs != nullptr, batch.PlainFills && batch.Picture, largestLevel}];
     try {
-        if (!program && material) program = Compile(batch, SourceOf(*material));
+        if (!program && material) program = Compile(batch, largestLevel, SourceOf(*material));
     } catch (const GraphicsError& error) {
         Log::Error("{0}: {1}", material->Shader->File, error.what());
     }
-    if (!program) program = Compile(batch, PlainShader);
+    if (!program) program = Compile(batch, largestLevel, PlainShader);
     return *program;
 }

@@ -157,9 +157,10 @@ void DrawList::Commit(Texture* picture, Texture* glyphs, const Material* materia
     const std::uint32_t first = std::exchange(committedIndices, static_cast<std::uint32_t>(indices.size()));
     if (first == committedIndices) return;
     const Material* shading = material && material->NeedsShader() ? material : nullptr;
-    const Run run{{picture, glyphs, shading, State.Space, State.Clip, first, committedIndices - first},
-                  State.SortingOrder,
-                  large};
+    const Run run{
+        {picture, glyphs, shading, !picture && !glyphs, State.Space, State.Clip, first, committedIndices - first},
+        State.SortingOrder,
+        large};
     if (runs.empty() || runs.back().sortingOrder != run.sortingOrder || !runs.back().Absorb(run)) runs.push_back(run);
 }
 
@@ -171,6 +172,7 @@ bool DrawList::Run::Absorb(const Run& next) {
 
     if (!Picture) Picture = next.Picture;
     if (!Glyphs) Glyphs = next.Glyphs;
+    PlainFills = PlainFills || next.PlainFills;
     IndexCount += next.IndexCount;
     return true;
 }

@@ -71,6 +71,8 @@ public:
         Texture* Glyphs = nullptr;
         /// Null for the plain shader.
         const class Material* Material = nullptr;
+        /// Whether some of its triangles are plain fills, which take no colour from `Picture`.
+        bool PlainFills = false;
         DrawSpace Space = DrawSpace::World;
         std::optional<Rect> Clip;
         std::uint32_t FirstIndex = 0;

@@ -28,6 +28,21 @@ protected:
     /// What the last capture shows at a world point.
     Color Pixel(float x, float y) const { return picture.At(ToInt(240 + x * 25), ToInt(135 - y * 25)); }
 
+    /// Rows of `texture`, counted from the top.
+    void PaintRows(int top, int count, std::array<std::uint8_t, 4> color) {
+        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
+    }
+
+    /// The whole of `texture`.
+    Ref<Sprite> SpriteOfTexture(const std::string& name, float size) {
+        const Ref<Sprite> sprite = Resources::Create<Sprite>(name);
+        sprite->Page = texture;
+        sprite->Region = {0, 0, 16, 16};
+        sprite->Size = Vec2(size);
+        return sprite;
+    }
+
+    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
     Bitmap picture;
 };
 
@@ -78,17 +93,9 @@ Scene: !Template
 }
 
 TEST_F(RenderingTest, SlicedSpritesKeepTheirBordersAndFollowTheirTexture) {
-    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
-    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
-        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
-    };
-    paintRows(0, 4, {255, 0, 0, 255});
-    paintRows(4, 12, {0, 255, 0, 255});
-    const Ref<Sprite> sprite = Resources::Create<Sprite>("Banded");
-    sprite->Page = texture;
-    sprite->Region = {0, 0, 16, 16};
-    sprite->Size = Vec2(200);
-    sprite->Border = Vec4(50);
+    PaintRows(0, 4, {255, 0, 0, 255});
+    PaintRows(4, 12, {0, 255, 0, 255});
+    SpriteOfTexture("Banded", 200)->Border = Vec4(50);
     LoadSceneYaml(R"(
 Scene: !Template
   Rect: {}
@@ -100,21 +107,14 @@ Scene: !Template
     EXPECT_THAT(Pixel(0, 3.8f), Shows(Red));
     EXPECT_THAT(Pixel(0, 2.8f), Shows(Green)) << "stretched, the top quarter would reach down to 2";
 
-    paintRows(0, 4, {0, 0, 255, 255});
+    PaintRows(0, 4, {0, 0, 255, 255});
     Capture();
     EXPECT_THAT(Pixel(0, 3.8f), Shows(Blue));
 }
 
 TEST_F(RenderingTest, WhatShowsThroughAPictureFollowsItsOpacity) {
-    const Pinned<Texture> texture = Texture::Create(16, 16, 4);
-    const auto paintRows = [&](int top, int count, std::array<std::uint8_t, 4> color) {
-        for (int i = 0; i < 16 * count; ++i) texture->Write({i % 16, top + i / 16, 1, 1}, color);
-    };
-    paintRows(0, 16, {0, 255, 0, 255});
-    const Ref<Sprite> sprite = Resources::Create<Sprite>("Pane");
-    sprite->Page = texture;
-    sprite->Region = {0, 0, 16, 16};
-    sprite->Size = Vec2(16);
+    PaintRows(0, 16, {0, 255, 0, 255});
+    SpriteOfTexture("Pane", 16);
     LoadSceneYaml(R"(
 Scene: !Template
   Children:
@@ -124,14 +124,66 @@ Scene: !Template
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Green));
 
-    paintRows(0, 4, {0, 0, 0, 0});
+    PaintRows(0, 4, {0, 0, 0, 0});
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Red)) << "a part of it was made clear";
     EXPECT_THAT(Pixel(0, -2.5f), Shows(Green));
 
-    paintRows(0, 4, {0, 0, 255, 255});
+    PaintRows(0, 4, {0, 0, 255, 255});
     Capture();
     EXPECT_THAT(Pixel(0, 2.5f), Shows(Blue));
+}
+
+TEST_F(RenderingTest, PicturesPlainFillsAndWordsInOneDrawCallKeepTheirOrder) {
+    PaintRows(0, 16, {0, 255, 0, 255});
+    SpriteOfTexture("Pane", 16);
+    // Left to right: the pane alone; the word over it; a fill over the word; the pane over the word again.
+    LoadSceneYaml(R"(
+Theme: !Theme
+  TextStyles: {Body: {Font: Lato-Bold, Size: 300, Color: "#0000ff"}}
+Scene: !Template
+  Rect: {}
+  Canvas: {RenderMode: ScreenSpaceCamera}
+  Children:
+    Pane: {Rect: {Size: [1200, 400]}, Image: {Sprite: Pane}}
+    Word: {Rect: {Size: [1000, 400]}, Label: {Text: "HHHH", Size: 200, Align: center}}
+    Fill: {Rect: {Position: [-150, 0], Size: [100, 400]}, Image: {Color: "#ff0000"}}
+    Cover: {Rect: {Position: [150, 0], Size: [100, 400]}, Image: {Sprite: Pane}}
+)");
+    DrawList list;
+    list.BuildFromScene();
+    ASSERT_EQ(list.Batches().size(), 1u) << "the fault would hide in separate draw calls";
+    Capture();
+    const auto blueBetween = [&](float left, float right) {
+        int count = 0;
+        for (float x = left; x < right; x += 0.04f)
+            for (float y = -1; y < 1; y += 0.04f) count += Pixel(x, y).b > 0.5f;
+        return count;
+    };
+    EXPECT_THAT(Pixel(-5.5f, 0), Shows(Green));
+    EXPECT_GT(blueBetween(-1, 1), 100);
+    EXPECT_THAT(Pixel(-1.5f, 0.5f), Shows(Red));
+    EXPECT_EQ(blueBetween(-1.9f, -1.1f), 0);
+    EXPECT_EQ(blueBetween(1.1f, 1.9f), 0);
+}
+
+TEST_F(RenderingTest, OnlyAPictureOverTheWholeScreenLeavesTheLastFrameUncleared) {
+    struct Case {
+        std::string_view transform;
+        Color corner;
+    };
+    const Case cases[] = {
+        {"{}", Green}, {"{Position: [0.5, 0]}", Color::Black()}, {"{Rotation: [0, 0, 10]}", Color::Black()}};
+    for (const auto& [transform, corner] : cases) {
+        SCOPED_TRACE(transform);
+        LoadSceneYaml(R"(Scene: !Template {SpriteRenderer: {Size: 30, Color: "#ff0000"}})");
+        Capture();
+        LoadSceneYaml("Scene: !Template {Transform: " + std::string(transform) +
+                      ", SpriteRenderer: {Size: [20, 11], Color: \"#00ff00\"}}");
+        Capture();
+        EXPECT_THAT(Pixel(0, 0), Shows(Green));
+        EXPECT_THAT(Pixel(-9.58f, 5.38f), Shows(corner));
+    }
 }
 
 TEST_F(RenderingTest, TiltedThingsAreForeshortened) {
