@@ -115,7 +115,7 @@ FrameRenderer::~FrameRenderer() {
     glDeleteVertexArrays(1, &layout);
 }
 
-void FrameRenderer::Render(GLuint framebuffer) {
+void FrameRenderer::Render(GLuint framebuffer, bool withEffects) {
     list.BuildFromScene();
     UploadGeometry();
     const std::span<const DrawList::Batch> batches = list.Batches();
@@ -125,7 +125,7 @@ void FrameRenderer::Render(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
 
-    const PostProcessSettings effects = PostProcessVolume::CurrentSettings();
+    const PostProcessSettings effects = withEffects ? PostProcessVolume::CurrentSettings() : PostProcessSettings{};
     const bool composited = effects.ChangesPicture() && !PostProcessor::OnlyAddsGlow(effects);
     const GLuint target = composited ? postProcessor.Begin(size) : framebuffer;
     if (batches.begin() != overlay && CoversScreen(batches.front())) {
@@ -152,12 +152,6 @@ std::size_t FrameRenderer::TextureBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : textures) bytes += entry.second.bytes;
     return bytes;
-}
-
-void FrameRenderer::PrepareGlow(glm::ivec2 size) {
-    // With no intensity it leaves the picture as it was, and the first frame clears it in any case.
-    postProcessor.AddGlow({}, 0, size);
-    glFinish();
 }
 
 void FrameRenderer::UseEarlyPages() {

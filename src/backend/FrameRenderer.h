@@ -15,12 +15,11 @@ public:
     ~FrameRenderer();
 
     /// The framebuffer has the size of `Screen`.
-    void Render(GLuint framebuffer);
+    /// `withEffects` false leaves out the post-processing: a launch's first picture, which comes up under the fade from
+    /// black, does without it, since a driver may take as long over its first pass as over the rest of the frame.
+    void Render(GLuint framebuffer, bool withEffects = true);
     /// What the device holds of the textures drawn lately, mipmaps included.
     std::size_t TextureBytes() const;
-    /// Has the device make ready, out of sight, what the glow over a framebuffer of that size first needs. A software
-    /// renderer takes tens of milliseconds over that, which the first frame would otherwise wait for.
-    void PrepareGlow(glm::ivec2 size);
     /// Draws the title's sprites from its small page until their own pages are on the device.
     void UseEarlyPages();
     /// Starts to bring the shared atlas pages that nothing has drawn yet to the device, a strip a frame, so that the

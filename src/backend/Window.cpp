@@ -58,9 +58,6 @@ Window::Parts::Parts(const std::string& title) : context(title, 1600, 720, GlCon
     FitToDisplay(context.Handle());
     SDL_GL_SetSwapInterval(1);
     renderer = std::make_unique<FrameRenderer>();
-    glm::ivec2 size(0);
-    SDL_GL_GetDrawableSize(context.Handle(), &size.x, &size.y);
-    renderer->PrepareGlow(size);
 }
 
 Window::Parts::~Parts() = default;
@@ -125,7 +122,7 @@ void Window::Draw() {
     // The first picture waits only for the title's small page; the others follow once it is on screen and takes taps.
     const bool first = !std::exchange(drawnOnce, true);
     if (first) parts->renderer->UseEarlyPages();
-    parts->renderer->Render(0);
+    parts->renderer->Render(0, !first);
     SDL_GL_SwapWindow(parts->context.Handle());
     if (first) parts->renderer->PreloadPages();
 }
