@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <compare>
 #include <iterator>
 #include <vector>
