@@ -43,12 +43,29 @@ TEST(Autoplay, ARunThatIsQuitAndKilledAtRandomResumesAsItWasSaved) {
 
 TEST(Autoplay, RandomTouchesBreakNothing) { EXPECT_GT(Played({.Seed = 7, .Monkey = true}).MonkeyInputs, 500); }
 
-TEST(Autoplay, OneSeedGivesOneTraceAtAnyFrameRateAndSpeed) {
-    const std::vector<std::string> trace = Played({.Seed = 8}).Trace;
-    EXPECT_EQ(Played({.Seed = 8, .Step = 1.0 / 30, .Speed = 4}).Trace, trace);
-    EXPECT_EQ(Played({.Seed = 8, .Step = 1.0 / 60, .Speed = 3}).Trace, trace);
-    EXPECT_NE(Played({.Seed = 9}).Trace, trace);
+/// A run, and runs that must play the same game.
+struct SameGame {
+    RunSettings first;
+    std::vector<RunSettings> again;
+};
+
+class OneSeedGivesOneTrace : public testing::TestWithParam<SameGame> {};
+
+TEST_P(OneSeedGivesOneTrace, AndAnotherSeedAnother) {
+    RunSettings settings = GetParam().first;
+    const std::vector<std::string> trace = Played(settings).Trace;
+    for (const RunSettings& again : GetParam().again) EXPECT_EQ(Played(again).Trace, trace) << again.Step;
+    ++settings.Seed;
+    EXPECT_NE(Played(settings).Trace, trace);
 }
+
+// A monkey's touches fall at other moments at another frame rate, so it plays the same game only at the same one. It
+// reaches the bug report, whose packing runs on threads.
+INSTANTIATE_TEST_SUITE_P(Autoplay, OneSeedGivesOneTrace,
+                         testing::Values(SameGame{{.Seed = 8},
+                                                  {{.Seed = 8, .Step = 1.0 / 30, .Speed = 4},
+                                                   {.Seed = 8, .Step = 1.0 / 60, .Speed = 3}}},
+                                         SameGame{{.Seed = 7, .Monkey = true}, {{.Seed = 7, .Monkey = true}}}));
 
 TEST(Autoplay, DecorationChangesNothingInARun) {
     const auto strip = [](const std::string&) {

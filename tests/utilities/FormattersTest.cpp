@@ -1,3 +1,4 @@
+#include "engine/core/WallClock.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/LocalizedString.h"
 #include "support/engine/EngineTest.h"
@@ -100,6 +101,18 @@ TEST_F(FormattersTest, CompareChoosesASection) {
             {"{1:cmp(==):2024-03-05T21:30:00Z}", "2024-03-05T22:30:00+01:00", "1"},
             {"{1:cmp(<):Tue, 05 Mar 2024 22:30:00 GMT}", "2024-03-05T17:29:59.5-05:00", "1"},
             {"{1:cmp(>):9:30}", "1.00:00:00", "1"}});
+}
+
+TEST_F(FormattersTest, CompareReadsTodayOnceForBothSides) {
+    // A clock that has passed midnight by the time it is read again.
+    struct Midnight : WallClock {
+        mutable TimePoint now = std::chrono::sys_days(std::chrono::March / 6 / 2024) - std::chrono::milliseconds(1);
+        TimePoint Now() const override { return std::exchange(now, now + std::chrono::milliseconds(1)); }
+    };
+    app->GetServices().Provide<WallClock>(std::make_shared<Midnight>());
+    Expect({{"{1:cmp(==):10:00}", "10:00", "1"},
+            {"{1:cmp(==):2024-03-06 10:00}", "10:00", "1"},
+            {"{1:cmp(==):2024-06-01}", "June 1", "1"}});
 }
 
 TEST_F(FormattersTest, CompareRefusesWhatItCannotRead) {

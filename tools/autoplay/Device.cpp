@@ -2,6 +2,7 @@
 
 #include "app/Launch.h"
 #include "autoplay/Invariants.h"
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -63,8 +64,7 @@ void Device::Launch() {
 
     const std::vector<std::string> mistakes = StartGame(content);
     if (!mistakes.empty()) throw Fault(Join("\n", mistakes));
-    app->Step(settings.Step);
-    ThrowLoggedError();
+    Frame();
 }
 
 void Device::Quit() {
@@ -89,9 +89,16 @@ void Device::ThrowLoggedError() {
     if (!firstError.empty()) throw Fault("error line: " + firstError);
 }
 
-void Device::Step() {
+void Device::Frame() {
+    // A frame takes far less than its length here, so a thread's time must not pass as frames: what the game hands to
+    // one reports back at the next frame, and one seed plays one game.
+    if (!AwaitBackgroundTasks(std::chrono::minutes(1))) throw Fault("background work was still running after a minute");
     app->Step(settings.Step);
     ThrowLoggedError();
+}
+
+void Device::Step() {
+    Frame();
     if (const std::string broken = FindBrokenInvariant(Game()); !broken.empty()) throw Fault(broken);
     if (AfterFrame) AfterFrame();
 }

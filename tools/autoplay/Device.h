@@ -52,6 +52,8 @@ public:
 
 private:
     std::filesystem::path DataFolder() const { return folder.Path() / "data"; }
+    /// Steps the game alone, once its threads are done.
+    void Frame();
     void AwaitTouchable(const Ref<Entity>& entity);
     void ThrowLoggedError();
 

@@ -1,7 +1,10 @@
 #include "engine/core/BackgroundTask.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -18,25 +21,42 @@ struct Task {
     std::jthread thread;
 };
 
-using Tasks = std::list<Task>;
+/// Only the main thread adds or removes tasks; a worker only marks its own as finished.
+struct Tasks {
+    std::mutex mutex;
+    std::condition_variable finishing;
+    // Last, so that every worker is joined before what it signals with goes.
+    std::list<Task> list;
+};
 
 } // namespace
 
 void RunInBackground(Ref<Object> owner, std::function<void(std::stop_token)> work,
                      std::function<void(std::exception_ptr)> continuation) {
-    Task& task = Service<Tasks>().emplace_back(std::move(owner), std::move(continuation));
-    task.thread = std::jthread([&task, work = std::move(work)](const std::stop_token& stop) {
+    Tasks& tasks = Service<Tasks>();
+    Task& task = tasks.list.emplace_back(std::move(owner), std::move(continuation));
+    task.thread = std::jthread([&tasks, &task, work = std::move(work)](const std::stop_token& stop) {
         try {
             work(stop);
         } catch (...) {
             task.failure = std::current_exception();
         }
+        const std::scoped_lock lock(tasks.mutex);
         task.finished = true;
+        tasks.finishing.notify_all();
+    });
+}
+
+bool AwaitBackgroundTasks(std::chrono::steady_clock::duration bound) {
+    Tasks& tasks = Service<Tasks>();
+    std::unique_lock lock(tasks.mutex);
+    return tasks.finishing.wait_for(lock, bound, [&] {
+        return std::ranges::all_of(tasks.list, [](const Task& task) { return task.finished.load(); });
     });
 }
 
 void FinishBackgroundTasks() {
-    Tasks& tasks = Service<Tasks>();
+    std::list<Task>& tasks = Service<Tasks>().list;
     for (auto task = tasks.begin(); task != tasks.end();) {
         if (!task->finished) {
             ++task;
@@ -48,4 +68,4 @@ void FinishBackgroundTasks() {
     }
 }
 
-void AbandonBackgroundTasks() { Service<Tasks>().clear(); }
+void AbandonBackgroundTasks() { Service<Tasks>().list.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <stop_token>
@@ -12,6 +13,11 @@
 /// The work must not touch (or capture) any engine object or handle.
 void RunInBackground(Ref<Object> owner, std::function<void(std::stop_token)> work,
                      std::function<void(std::exception_ptr)> continuation);
+
+/// Waits, for at most `bound` of real time, until no work is running, and says whether it got there. What has finished
+/// still reports back at the start of the next frame. The game never waits for its threads: this is for whoever steps
+/// frames faster than real time, the tests and autoplay, so that a thread's time never passes as frames.
+bool AwaitBackgroundTasks(std::chrono::steady_clock::duration bound);
 
 /// Runs the continuations of finished work. Only `Application` calls it.
 void FinishBackgroundTasks();

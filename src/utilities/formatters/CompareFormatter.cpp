@@ -4,11 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <compare>
 #include <iterator>
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/core/WallClock.h"
 #include "utilities/formatters/FormatterOptions.h"
 
 using namespace Quorvel::Utilkit::FormatterOptions;
@@ -159,9 +161,8 @@ int FullYear(const DateParts::Figure& year) {
 
 /// Which figures are day, month and year: a named month takes the day and the year around it, and figures alone are
 /// "year-month-day" when the year comes first and "month/day/year" otherwise.
-std::optional<std::chrono::year_month_day> DateOf(const DateParts& parts) {
+std::optional<std::chrono::year_month_day> DateOf(const DateParts& parts, std::chrono::year_month_day today) {
     using namespace std::chrono;
-    const year_month_day today{floor<days>(system_clock::now())};
     const auto& figures = parts.figures;
     const auto isYear = [](const DateParts::Figure& figure) { return figure.digits > 2 || figure.value > 31; };
     if (parts.month) {
@@ -203,12 +204,13 @@ std::optional<Number> TimeOf(DateParts& parts) {
 
 /// A date, a time of day or both, in seconds, read as loosely as the invariant culture reads them: "2024-03-05",
 /// "3/5/2024 10:30 PM", "Tuesday, 5 March 2024", "Mar 5 2024 22:30", "2024-03-05T22:30+01:00". A time of day alone
-/// falls on today; one written with its distance from universal time is taken back to universal time.
-std::optional<Number> ParseDate(std::string_view text) {
+/// falls on `today`, as does a date without its year in `today`'s year; one written with its distance from universal
+/// time is taken back to universal time.
+std::optional<Number> ParseDate(std::string_view text, std::chrono::year_month_day today) {
     std::optional<DateParts> parts = SplitDate(text);
     if (!parts) return std::nullopt;
     const std::optional<Number> time = TimeOf(*parts);
-    const std::optional<std::chrono::year_month_day> date = DateOf(*parts);
+    const std::optional<std::chrono::year_month_day> date = DateOf(*parts, today);
     if (!time || !date || !date->ok()) return std::nullopt;
     return std::chrono::sys_days(*date).time_since_epoch().count() * Number(86400) + *time - parts->offset.value_or(0);
 }
@@ -227,8 +229,10 @@ std::partial_ordering Compare(const AnyValue& left, const std::string& right) {
     if (!left) return std::partial_ordering::less;
     if (const auto a = NumberOf(left), b = ParseNumber(right); a && b) return *a <=> *b;
     const std::string text = ValueText(left);
-    for (const auto parse : {ParseDate, ParseDuration})
-        if (const auto a = parse(text), b = parse(right); a && b) return *a <=> *b;
+    // Once for both sides, so that a comparison made at midnight does not put them on two days.
+    const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(WallClock::Current().Now())};
+    if (const auto a = ParseDate(text, today), b = ParseDate(right, today); a && b) return *a <=> *b;
+    if (const auto a = ParseDuration(text), b = ParseDuration(right); a && b) return *a <=> *b;
     return text <=> right;
 }
 

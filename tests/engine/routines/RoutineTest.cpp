@@ -99,7 +99,7 @@ TEST_F(RoutineTest, AnExceptionEndsTheWholeChainWithOneErrorLine) {
     EXPECT_EQ(TakeLog(LogLevel::Error, "Owner (Probe): broken"), 1);
 }
 
-TEST_F(RoutineTest, BackgroundWorkContinuesOnTheMainThreadAndIsStoppedByQuitting) {
+TEST_F(RoutineTest, BackgroundWorkContinuesOnTheMainThreadAtTheNextFrameAndIsStoppedByQuitting) {
     std::thread::id continuedOn;
     RunInBackground(
         owner, [](const std::stop_token&) { throw std::runtime_error("failed"); },
@@ -107,8 +107,10 @@ TEST_F(RoutineTest, BackgroundWorkContinuesOnTheMainThreadAndIsStoppedByQuitting
             EXPECT_TRUE(failure);
             continuedOn = std::this_thread::get_id();
         });
-    while (continuedOn == std::thread::id()) Step();
+    const std::int64_t started = Time::FrameCount();
+    ASSERT_TRUE(AwaitRealWork([&] { return continuedOn != std::thread::id(); }));
     EXPECT_EQ(continuedOn, std::this_thread::get_id());
+    EXPECT_EQ(Time::FrameCount(), started + 1) << "Awaited work reports back at the very next frame";
 
     RunInBackground(
         {},
@@ -116,6 +118,7 @@ TEST_F(RoutineTest, BackgroundWorkContinuesOnTheMainThreadAndIsStoppedByQuitting
             while (!stop.stop_requested()) std::this_thread::yield();
         },
         [](const std::exception_ptr&) { FAIL(); });
+    EXPECT_FALSE(AwaitBackgroundTasks(std::chrono::milliseconds(1)));
     Restart();
 }
 

@@ -1,7 +1,6 @@
 // These need no running game, so the thread sanitizer's build of them is small.
 
 #include <atomic>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +9,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "run/reports/BugReportPackager.h"
+#include "support/engine/RealWork.h"
 
 using testing::HasSubstr;
 
@@ -32,7 +32,7 @@ protected:
     }
 
     static const BugReportTask& Await(const std::shared_ptr<const BugReportTask>& task) {
-        for (; !task->IsCompleted; std::this_thread::yield()) FinishBackgroundTasks();
+        EXPECT_TRUE(AwaitRealWork([&] { return task->IsCompleted; }, FinishBackgroundTasks));
         return *task;
     }
 

@@ -25,7 +25,11 @@ protected:
             ->StartRoutine(BugReportPackager::UploadZipRoutine(
                 file, Format("http://127.0.0.1:{0}{1}", port, path),
                 [&](bool success, const std::string& message) { outcome = (success ? "OK " : "FAIL ") + message; }));
-        for (; outcome.empty(); Probe::TakeJournal()) Step();
+        EXPECT_TRUE(::AwaitRealWork([&] { return !outcome.empty(); },
+                                    [this] {
+                                        Step();
+                                        Probe::TakeJournal();
+                                    }));
         return outcome;
     }
 

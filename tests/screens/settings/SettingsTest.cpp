@@ -108,7 +108,7 @@ TEST_F(SettingsTest, ABugReportIsSharedOnceHoweverOftenItsButtonIsTapped) {
         for (const auto what : {PointerInput::Kind::Press, PointerInput::Kind::Release})
             Input::Current().Queue({.What = what, .PointerId = 0, .Position = button});
     Step();
-    while (!CanTap("ReportBug")) Step();
+    ASSERT_TRUE(AwaitRealWork([] { return CanTap("ReportBug"); }));
     EXPECT_THAT(phone->shared, testing::ElementsAre("Bug Report with .zip"));
     EXPECT_EQ(TakeLog(LogLevel::Info, "Bug report ready at: "), 1);
     EXPECT_FALSE(Scene::FindByPath("FilePlace")->ActiveSelf());
@@ -122,7 +122,7 @@ TEST_F(SettingsTest, WhereNothingCanShareOrOpenAFileThePlayerIsToldWhereItIs) {
     const auto place = [] { return At<Label>("FilePlace/Sheet/Place")->Text(); };
 
     Tap("ReportBug");
-    ASSERT_TRUE(StepUntil([] { return Scene::FindByPath("FilePlace")->ActiveInHierarchy(); }, 10));
+    ASSERT_TRUE(AwaitRealWork([] { return Scene::FindByPath("FilePlace")->ActiveInHierarchy(); }));
     EXPECT_TRUE(place().ends_with(".zip")) << place();
     EXPECT_TRUE(std::filesystem::exists(place()));
     Tap("FilePlace/Sheet/Close");

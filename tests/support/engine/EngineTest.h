@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/ui/PointerDriver.h"
+#include "support/engine/RealWork.h"
 
 /// A running application with no window and a temporary data folder. An error line that the test has not claimed with
 /// `TakeLog` fails it.
@@ -30,8 +31,13 @@ protected:
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
-    /// False when the condition still fails after that much simulated time.
+    /// False when the condition still fails after that much simulated time. Only for what the game does in its own
+    /// time: what waits on a thread, a process or the network waits through `AwaitRealWork`.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 60);
+    /// Steps frames until the condition holds, as `::AwaitRealWork` says.
+    [[nodiscard]] testing::AssertionResult AwaitRealWork(const std::function<bool()>& condition) {
+        return ::AwaitRealWork(condition, [this] { Step(); });
+    }
 
     /// Loads YAML beside whatever is loaded already. A mistake in it fails the test.
     void LoadYaml(const std::string& yaml);
