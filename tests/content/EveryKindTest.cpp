@@ -1,7 +1,11 @@
+#include "cards/definitions/DeckDefinition.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/serialization/DesignerEvent.h"
-#include "support/game/GameTest.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "screens/menus/GenericMenuManager.h"
+#include "support/game/RulesTest.h"
 
 namespace {
 
@@ -69,32 +73,32 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
                                 "nothing, so a trigger would fire into silence";
     const std::string objectless = "no control of the scene takes an object or a place as what it is given, so a "
                                    "listener could only drop what the channel carries";
-    const std::string base = "a base, of which content makes the kinds that derive from it";
     const std::map<std::string, std::string, std::less<>> exceptions{
         {"DataAssetListItem", unused},
         {"DataAssetList", unused},
         {"AnimationPlayerDataAsset", unused},
         {"AnimationToggleDataAsset", unused},
         {"AnimationTriggerDataAsset", unused},
-        {"GlobalEventTriggerBase", "the scene fires its plain channel from the animation that brings the blinds in"},
         {"GlobalIntEvent", unheard},
         {"GlobalIntEventListener", unheard},
         {"GlobalIntEventTrigger", unheard},
         {"GlobalFloatEvent", unheard},
         {"GlobalFloatEventListener", unheard},
         {"GlobalFloatEventTrigger", unheard},
-        {"GlobalStringEventTrigger", "a fixed text would be wording outside the string tables; the collection's "
-                                     "shelves send their names in the player's language"},
         {"GlobalEntityEvent", objectless},
         {"GlobalEntityEventListener", objectless},
         {"GlobalEntityEventTrigger", objectless},
         {"GlobalTransformEvent", objectless},
         {"GlobalTransformEventListener", objectless},
         {"GlobalTranformEventTrigger", objectless},
-        {"Ability", base},
-        {"ConsumableCardDefinition", base},
-        {"CardModifier", base},
-        {"BasicUIDisplayable", base + ": the dungeon's perk entry"},
+        // These three are whole kinds that content could write, but each would be a card or a reward that does
+        // nothing of its own: what they do is in the kinds derived from them, which content makes.
+        {"Ability", "a skip reward with no effect: taken, it would only sit among the run's rewards, for every hook "
+                    "that acts is a kind derived from it"},
+        {"ConsumableCardDefinition", "a consumable that is only destroyed when it is used: every spell, potion and "
+                                     "level-up is a kind derived from it that adds its effect"},
+        {"CardModifier", "a modifier that would only change a card's price, look and name, and nothing in how it "
+                         "scores or is played: every edition, enhancement, seal and mark is a kind derived from it"},
         {"PokerHandsDefinition", "it has no fields and no behaviour"},
         {"Tag", "a label that poker hands may list, which no code reads"},
         {"OLDJokerCountModifier", "no code reads it"},
@@ -103,10 +107,48 @@ TEST_F(EveryKindTest, EveryRegisteredKindIsMadeBySomeShippedContent) {
         {"BoosterPackTear", "the shop's row adds it to each pack that is bought"},
     };
 
+    std::map<std::string, const TypeInfo*, std::less<>> registered;
     std::vector<std::string> missing;
-    for (const auto& [name, kind] : TypeRegistry::Instance().All())
+    for (const auto& [name, kind] : TypeRegistry::Instance().All()) {
+        registered.emplace(name, kind);
         if (!content.Made.contains(kind) && !exceptions.contains(name)) missing.push_back(name);
+    }
     EXPECT_THAT(missing, testing::IsEmpty()) << "No shipped content makes these kinds: " << Join(", ", missing);
+
+    std::vector<std::string> stale;
+    for (const auto& [name, reason] : exceptions) {
+        const auto kind = registered.find(name);
+        if (kind == registered.end()) stale.push_back(name + ", which is no registered kind");
+        else if (content.Made.contains(kind->second)) stale.push_back(name + ", which content now makes");
+    }
+    EXPECT_THAT(stale, testing::IsEmpty()) << "Excepted for nothing: " << Join("; ", stale);
+}
+
+// Kinds that the scene makes where they serve, and that are seen to work there.
+using PlacedKindsTest = RulesTest;
+
+TEST_F(PlacedKindsTest, TheTitleNamesTheMenuItOpensAndTheDungeonShowsItsDeck) {
+    LaunchRules();
+    Tap("Modes/Dungeon");
+    StepSeconds(1);
+    EXPECT_EQ(At<GenericMenuManager>("MainMenus")->CurrentMenuName(), "Dungeon");
+    const Ref<DeckDefinition> delver = Named<DeckDefinition>("DelverDeck");
+    EXPECT_EQ(At<Label>("DelverFacts/Name")->Text(), delver->Name());
+    EXPECT_EQ(At<Image>("DelverFacts/Back")->GetSprite(), delver->Back);
+}
+
+TEST_F(PlacedKindsTest, WhenTheBlindsAppearTheLanternWalksToTheNextOne) {
+    StartRun();
+    game->ShowMatchSelectMenu();
+    StepSeconds(2.5);
+    const auto away = [](std::string_view blind) {
+        return glm::length(At<Transform>("Token")->Position() -
+                           At<Transform>(std::string(blind) + "/Stand")->Position());
+    };
+    EXPECT_NEAR(away("SmallBlind"), 0, 0.02);
+    Tap("SmallBlind/Skip");
+    StepSeconds(6);
+    EXPECT_NEAR(away("BigBlind"), 0, 0.02);
 }
 
 } // namespace

@@ -219,7 +219,8 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
       Floor: {Layer: 1, Collider2D: {Size: [4000, 4000]}, ClickVFXEmitter2D: {vfxTemplate: !Template Glint, raycaster: Log, validLayers: 2}}
       Wall: {Template: Hit, Rect: {Position: [300, 0]}}
       Knob: {Template: Hit, Button: {}, UICursorTilt: {}}
-      Deck: {Template: Hit, Rect: {Position: [-300, 0]}, TapAndHoldDetector: {}})",
+      Deck: {Template: Hit, Rect: {Position: [-300, 0]}, TapAndHoldDetector: {}}
+      Frame: {Rect: {Position: [0, -300], Size: [600, 200]}, Button: {}, Children: {Inset: {Template: Hit}}})",
          "Glint: !Template {}");
     StepSeconds(1);
     EXPECT_NEAR(At<Label>("Title")->CharacterOffset(2).y, 5 * std::sin(Time::Now() * 5 + 2), 1e-3);
@@ -236,6 +237,10 @@ TEST_F(SceneComponentsTest, DecorationMovesWithoutTouchingTheRunsGenerator) {
     Tap("Deck");
     ASSERT_TRUE(IsShown("Glint")) << "what takes a press but is no control still sparks";
     EXPECT_NEAR(At<Transform>("Glint")->Position().x, -3, 0.01);
+    Destroy(Scene::FindByPath("Glint"));
+    Step();
+    Tap("Inset");
+    EXPECT_TRUE(IsShown("Glint")) << "a control that is only around what was hit does not keep the spark away";
     EXPECT_EQ(Random::Global().GetState(), before);
 }
 
@@ -269,6 +274,12 @@ TEST_F(SceneComponentsTest, ARigAnswersToClicksTogglesAndSkinButtons) {
       Worn: {Label: {}}
       Poke: {Template: Hit, Button: {OnClick: [Doll.PlayClickAnimation]}}
       Back: {Template: Hit, Rect: {Position: [-300, 0]}, Button: {}}
+      Dress:
+        Template: Hit
+        Rect: {Position: [0, 300]}
+        Button:
+          OnClick:
+            - Doll.SetIndex([Head, 5])
       Pick: {Template: Tick, Rect: {Position: [300, 0]}, SkeletonToggleAutoAnimator: {skeletonView: Doll}})",
          R"(
 DollRig: !SkeletonData
@@ -292,6 +303,9 @@ DollRig: !SkeletonData
     EXPECT_EQ(doll->CurrentMesh().Vertices.at(0).Tint, Color::Red());
     Tap("Back");
     EXPECT_EQ(doll->CurrentMesh().Vertices.at(0).Tint, Color::White());
+    Tap("Dress");
+    EXPECT_EQ(At<Label>("Worn")->Text(), "red") << "the scene picks a skin by its place, counted round";
+    EXPECT_EQ(doll->CurrentMesh().Vertices.at(0).Tint, Color::Red());
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Skin 'lost' not found in SkeletonData."), 1);
 }
 

@@ -41,6 +41,45 @@ Scene: !Template
     EXPECT_THAT(Take(), ElementsAre("a", "hello"));
 }
 
+TEST_F(EventChannelTest, ALeavingListenerTakesOneOfItsPlacesAndALoadedChannelHasNone) {
+    LoadSceneYaml(R"(
+Bell: !GlobalEvent {}
+Keys: !GlobalCountingEvent {}
+Scene: !Template
+  Diary: {}
+  Children:
+    Ear: {GlobalEventListener: {GlobalEvent: Bell, OnTrigger: [Scene.Write(rung)]}}
+    Door:
+      GlobalCountingEventListener:
+        GlobalCountingEvent: Keys
+        Events: [{Comparison: GreaterThan, RequiredCount: 0, OnTriggered: [Scene.Write(opened)]}])");
+    const Ref<GlobalEvent<>> bell = Resources::Load<GlobalEvent<>>("Bell");
+    const Ref<GlobalCountingEvent> keys = Resources::Load<GlobalCountingEvent>("Keys");
+    // A listener that was pointed elsewhere while it was off comes back to a channel that still holds it.
+    const auto enrolTwice = [](auto& listener, auto& channel) {
+        const auto own = std::exchange(channel, {});
+        listener->Component::SetEnabled(false);
+        channel = own;
+        listener->Component::SetEnabled(true);
+    };
+    const Ref<GlobalEventListener<>> ear = At<GlobalEventListener<>>("Ear");
+    const Ref<GlobalCountingEventListener> door = At<GlobalCountingEventListener>("Door");
+    enrolTwice(ear, ear->GlobalEvent);
+    enrolTwice(door, door->GlobalCountingEvent);
+    ASSERT_EQ(bell->Listeners.size(), 2u);
+    ASSERT_EQ(keys->Listeners.size(), 2u);
+
+    ear->SetEnabled(false);
+    door->Component::SetEnabled(false);
+    bell->Trigger();
+    keys->Add(1);
+    EXPECT_THAT(Take(), ElementsAre("rung", "opened"));
+
+    bell->OnLoaded();
+    bell->Trigger();
+    EXPECT_THAT(Take(), testing::IsEmpty());
+}
+
 TEST_F(EventChannelTest, ACountMeetsThresholdsAndSurvivesARelaunch) {
     const std::string yaml = R"(
 Keys: !GlobalCountingEvent {Guid: keys, count: 3, initialEnabled: false, SaveInPreferences: true}

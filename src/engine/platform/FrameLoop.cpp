@@ -16,17 +16,28 @@ void FrameLoop::Turn(Application& app) {
     const int hertz = RefreshRate();
     const Clock::duration period = PeriodOf(hertz);
     if (!started) nextFrame = device.Now();
-    // The rate comes in whole hertz, and the display may refresh up to one hertz faster than that. A swap that waits
-    // for it hands back the frame a little before the beat, and sleeping out that little would miss the display's next
-    // refresh: such a frame begins at once, and the beat moves to it. Frames begin no more often than one hertz over.
-    if (device.Now() < nextFrame - (period - PeriodOf(hertz + 1))) device.SleepUntil(nextFrame);
-    else nextFrame = std::min(nextFrame, device.Now());
+    // The rate comes in whole hertz, and the display may refresh up to one hertz faster than that; a swap that waits
+    // for it also hands the frame back a little early or late. A frame that comes back within a part of a period of
+    // the beat therefore begins at once, and only one that comes back well before it (a swap that does not wait) sleeps
+    // out the rest.
+    const bool early = device.Now() < nextFrame - period / 4;
+    if (early) device.SleepUntil(nextFrame);
+    const Clock::time_point start = device.Now();
+    if (early) {
+        // The beat goes on from when the frame really began, however late the sleep ended.
+        nextFrame = start + period;
+    } else if (start < nextFrame) {
+        // The beat moves to a frame that begins before it, so that it keeps to a display faster than it says, but by
+        // no more than makes it one hertz faster: frames begin no more often than that.
+        nextFrame = std::max(start, nextFrame - (period - PeriodOf(hertz + 1))) + period;
+    } else {
+        // A frame that came late moves the beat along with it, so that a slow stretch is not made up for by a burst
+        // of frames afterwards.
+        nextFrame = std::max(nextFrame, start - period) + period;
+    }
     device.HandleEvents();
 
     const Clock::time_point now = device.Now();
-    // A frame that came late moves the beat along with it, so that a slow stretch is not made up for by a burst of
-    // frames afterwards.
-    nextFrame = std::max(nextFrame, now - period) + period;
     const double seconds = started ? std::min(Seconds(now - lastFrame).count(), LongestFrame) : 0;
     lastFrame = now;
     started = true;

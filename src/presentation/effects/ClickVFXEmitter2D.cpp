@@ -26,12 +26,11 @@ void ClickVFXEmitter2D::Tick() {
     Instantiate(vfxTemplate, Vec3(hit->Point, 0), FromEuler(Vec3(0)));
 }
 
-// Only the toolkit's controls (buttons, toggles, drop-downs and sliders) keep the spark away: a card, the deck button
-// or anything else that merely takes a press still sparks.
+// Only a control of the toolkit (a button, toggle, drop-down or slider) on a hit entity itself keeps the spark away:
+// a card, the deck button, anything else that merely takes a press, or a picture inside a control that does not
+// cover the tap, still sparks. The ray hits every graphic under the tap, so a control's own picture is among them.
 bool ClickVFXEmitter2D::IsOverControl(Vec2 pixel) const {
-    const auto isControl = [](const Ref<Entity>& hit) {
-        return static_cast<bool>(hit->GetComponentInParent<Control>());
-    };
+    const auto isControl = [](const Ref<Entity>& hit) { return static_cast<bool>(hit->GetComponent<Control>()); };
     return raycaster && std::ranges::any_of(raycaster->Raycast(pixel), isControl);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/OwnPart.h"
 
 namespace {
 
@@ -58,9 +59,13 @@ void InfiniteRotatingParticle::Describe(Schema<InfiniteRotatingParticle>& type) 
     type.Field("rotationSpeed", &InfiniteRotatingParticle::rotationSpeed);
 }
 
+void InfiniteRotatingParticle::Validate(ContentProblems& problems) const {
+    RequireOwnPart<ParticleSystem>(*this, "InfiniteRotatingParticle", "particle system", problems);
+}
+
 void InfiniteRotatingParticle::OnStarted() {
-    ps = GetComponent<ParticleSystem>();
-    ps->Emit(1);
+    ps = OwnPart<ParticleSystem>(*this, "InfiniteRotatingParticle", "particle system");
+    if (ps) ps->Emit(1);
 }
 
 void InfiniteRotatingParticle::Tick() {

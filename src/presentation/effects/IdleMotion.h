@@ -50,6 +50,7 @@ public:
     float rotationSpeed = 90;
 
     static void Describe(Schema<InfiniteRotatingParticle>& type);
+    void Validate(ContentProblems& problems) const;
 
 private:
     void OnStarted() override;

@@ -23,6 +23,12 @@ void SkeletonSkinCyclerUI::PartUI::Describe(Schema<PartUI>& type) {
     type.Field("label", &PartUI::label);
 }
 
+void SkeletonSkinCyclerUI::PartIndex::Describe(Schema<PartIndex>& type) {
+    type.Field("part", &PartIndex::part);
+    type.Field("index", &PartIndex::index);
+    type.Positional();
+}
+
 void SkeletonSkinCyclerUI::Describe(Schema<SkeletonSkinCyclerUI>& type) {
     type.Field("skeletonView", &SkeletonSkinCyclerUI::skeletonView);
     type.Field("parts", &SkeletonSkinCyclerUI::parts);
@@ -31,6 +37,7 @@ void SkeletonSkinCyclerUI::Describe(Schema<SkeletonSkinCyclerUI>& type) {
     type.Field("applyOnStart", &SkeletonSkinCyclerUI::applyOnStart);
     type.Operation("Next", &SkeletonSkinCyclerUI::Next);
     type.Operation("Prev", &SkeletonSkinCyclerUI::Prev);
+    type.Operation("SetIndex", static_cast<void (SkeletonSkinCyclerUI::*)(PartIndex)>(&SkeletonSkinCyclerUI::SetIndex));
     type.Operation("RebuildAndApplyCombinedSkin", &SkeletonSkinCyclerUI::RebuildAndApplyCombinedSkin);
 }
 

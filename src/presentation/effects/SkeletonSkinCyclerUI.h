@@ -24,6 +24,14 @@ public:
         static void Describe(Schema<PartUI>& type);
     };
 
+    /// What a designer event gives `SetIndex`, which takes two things where an event passes one: `[Head, 2]`.
+    struct PartIndex {
+        Part part = Part::BaseBody;
+        int index = 0;
+
+        static void Describe(Schema<PartIndex>& type);
+    };
+
     /// By default the one on its own entity.
     Ref<SkeletonView> skeletonView;
     std::vector<PartUI> parts;
@@ -37,6 +45,7 @@ public:
     void Prev(Part part) { SetIndex(part, _indices[part] - 1); }
     /// Wraps around in both directions.
     void SetIndex(Part part, int index);
+    void SetIndex(PartIndex choice) { SetIndex(choice.part, choice.index); }
     void RebuildAndApplyCombinedSkin();
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/OwnPart.h"
 
 namespace {
 
@@ -46,12 +47,17 @@ void ToggleInteractableEvents::Describe(Schema<ToggleInteractableEvents>& type) 
     type.Operation("InvokeAppropriateEvent", &ToggleInteractableEvents::InvokeAppropriateEvent);
 }
 
+void ToggleInteractableEvents::Validate(ContentProblems& problems) const {
+    RequireOwnPart<Toggle>(*this, "ToggleInteractableEvents", "toggle", problems);
+}
+
 void ToggleInteractableEvents::InvokeAppropriateEvent(bool isInteractable) {
     (isInteractable ? onInteractableTrue : onInteractableFalse).Invoke();
 }
 
 void ToggleInteractableEvents::OnCreated() {
-    toggle = GetComponent<Toggle>();
+    toggle = OwnPart<Toggle>(*this, "ToggleInteractableEvents", "toggle");
+    if (!toggle) return;
     previousState = toggle->Interactable();
     InvokeAppropriateEvent(previousState);
 }
@@ -62,17 +68,23 @@ void ToggleInteractableEvents::Tick() {
     InvokeAppropriateEvent(previousState);
 }
 
-void ToggleLockOnSelected::OnCreated() {
-    toggle = GetComponent<Toggle>();
-    animator = GetComponent<Animator>();
-    toggle->OnValueChanged.Add(this, &ToggleLockOnSelected::ShowState);
+void ToggleLockOnSelected::Validate(ContentProblems& problems) const {
+    RequireOwnPart<Toggle>(*this, "ToggleLockOnSelected", "toggle", problems);
 }
 
-void ToggleLockOnSelected::OnActivated() { ShowState(toggle->IsOn()); }
+void ToggleLockOnSelected::OnCreated() {
+    toggle = OwnPart<Toggle>(*this, "ToggleLockOnSelected", "toggle");
+    animator = GetComponent<Animator>();
+    if (toggle) toggle->OnValueChanged.Add(this, &ToggleLockOnSelected::ShowState);
+}
+
+void ToggleLockOnSelected::OnActivated() {
+    if (toggle) ShowState(toggle->IsOn());
+}
 
 void ToggleLockOnSelected::ShowState(bool isOn) {
     if (animator) animator->Play(isOn ? "Selected" : "Normal");
-    toggle->SetInteractable(!isOn);
+    if (toggle) toggle->SetInteractable(!isOn);
 }
 
 void ToggleSequenceActivator::Describe(Schema<ToggleSequenceActivator>& type) {

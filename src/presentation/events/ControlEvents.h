@@ -39,6 +39,7 @@ public:
     DesignerEvent<> onInteractableFalse;
 
     static void Describe(Schema<ToggleInteractableEvents>& type);
+    void Validate(ContentProblems& problems) const;
     void InvokeAppropriateEvent(bool isInteractable);
 
 private:
@@ -51,6 +52,10 @@ private:
 
 /// Keeps a chosen option from being tapped off, and plays "Selected" or "Normal" on its animator.
 class ToggleLockOnSelected final : public Component {
+public:
+    void Validate(ContentProblems& problems) const;
+
+private:
     void OnCreated() override;
     void OnActivated() override;
     void ShowState(bool isOn);

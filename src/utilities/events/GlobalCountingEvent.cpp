@@ -1,6 +1,7 @@
 #include "utilities/events/GlobalCountingEvent.h"
 
 #include "engine/storage/Preferences.h"
+#include "utilities/events/GlobalEvent.h"
 
 namespace Quorvel::Utilkit {
 
@@ -82,7 +83,7 @@ void GlobalCountingEventListener::OnActivated() {
 }
 
 void GlobalCountingEventListener::OnDeactivated() {
-    if (GlobalCountingEvent) std::erase(GlobalCountingEvent->Listeners, this);
+    if (GlobalCountingEvent) EraseFirst(GlobalCountingEvent->Listeners, this);
 }
 
 void GlobalCountingEventListener::Raise(int count, DesignerEvent<> CountingEvent::* response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -15,12 +16,22 @@ namespace Quorvel::Utilkit {
 template <class... T>
 class GlobalEventListener;
 
+/// A listener is registered once for each time it was enabled, so leaving takes one of them away.
+template <class Listener>
+void EraseFirst(std::vector<Ref<Listener>>& listeners, std::type_identity_t<Listener>* leaving) {
+    if (const auto at = std::find(listeners.begin(), listeners.end(), leaving); at != listeners.end())
+        listeners.erase(at);
+}
+
 template <class... T>
 class GlobalEvent : public Asset {
 public:
     std::vector<Ref<GlobalEventListener<T...>>> Listeners;
 
     static void Describe(Schema<GlobalEvent>& type) { type.Operation("Trigger", &GlobalEvent::Trigger); }
+    /// A channel starts with no listeners whenever it is loaded (and it is unloaded only with the store, which frees
+    /// the list with it).
+    void OnLoaded() override { Listeners.clear(); }
 
     /// Listeners that come or go meanwhile count from the next time on.
     void Trigger(T... argument) const {
@@ -46,7 +57,7 @@ private:
         if (GlobalEvent) GlobalEvent->Listeners.emplace_back(this);
     }
     void OnDeactivated() override {
-        if (GlobalEvent) std::erase(GlobalEvent->Listeners, this);
+        if (GlobalEvent) EraseFirst(GlobalEvent->Listeners, this);
     }
 };
 

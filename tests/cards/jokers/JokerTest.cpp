@@ -152,3 +152,56 @@ TEST_F(JokerTest, ACopiedRuleIsWithdrawnWhenItsJokerIsSold) {
 }
 
 } // namespace
+
+namespace {
+
+/// An effect after the hand, or a rule of the match's gambit, that changes the hand once for each played card.
+struct PopupRow {
+    const char* name;
+    const char* change;
+    const char* played;
+    const char* popup;
+    bool byGambit = false;
+};
+
+const PopupRow PopupRows[] = {
+    {"AnAdditionKeepsItsSmallestPlaces", "ScoreIncrease: {baseValue: 0.0625}", "KH", "+0.0625"},
+    {"ALossKeepsItsOwnSign", "MultiplierIncrease: {baseValue: -1.5}", "KH", "-1.5"},
+    {"AFactorJustOverOneIsNotShownAsOne", "MultiplierIncrease: {multiplier: 1.0004}", "KH", "x1.0004"},
+    // As one who stands alone multiplies for each three cards left in hand.
+    {"TwoQuartersOnTopOfEachOther", "MultiplierIncrease: {multiplier: 1.25}", "KH KS", "x1.5625"},
+    {"ARuleOfTheMatchWritesItsInFull", "ScoreIncrease: {multiplier: 1.0625}", "KH", "x1.0625", true},
+};
+
+class ScoringPopupTest : public EffectsTest, public testing::WithParamInterface<PopupRow> {};
+
+TEST_P(ScoringPopupTest, TheChangeIsWrittenInFull) {
+    const PopupRow& row = GetParam();
+    const std::string change = Format("!ModifyScoringPerX {{PerXType: PlayedCards, PerX: 1, {0}}}", row.change);
+    Ref<Transform> shower;
+    if (row.byGambit) {
+        StartMatchWith(Format("Dare: !GambitDefinition {{Id: 9100, ScoringModifiers: [{0}]}}", change), "RulesBlind",
+                       "Dare");
+        shower = At<Transform>("MatchGambit");
+    } else {
+        DefineJoker("Scorer", Format("AfterHandScoredEffect: !ScorePerX {{ScoringEffect: {0}}}", change));
+        Begin();
+        shower = Give("Scorer")->GetTransform();
+    }
+    SetHand(row.played);
+    Select(row.played);
+    match->PlaySelectedCards();
+
+    std::vector<std::string> popups;
+    ASSERT_TRUE(StepUntil([&] {
+        const Ref<Label> popup =
+            shower->Children().empty() ? Ref<Label>() : shower->Children().back()->GetComponent<Label>();
+        if (popup && (popups.empty() || popups.back() != popup->Text())) popups.push_back(popup->Text());
+        return match->IsWaitingForPlayer();
+    }));
+    EXPECT_THAT(popups, testing::ElementsAre(row.popup));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheHand, ScoringPopupTest, testing::ValuesIn(PopupRows), CaseName);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "engine/platform/FrameLoop.h"
 
+#include <random>
+
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -16,6 +18,9 @@ public:
     Clock::duration frameWork = 1ms;
     /// Set for a swap that waits for the display's next refresh, which comes this often.
     std::optional<Clock::duration> refreshEvery;
+    /// Such a swap hands the frame back up to this much before or after the refresh.
+    Clock::duration swapJitter{};
+    std::minstd_rand jitter;
     Clock::time_point quitAt = Clock::time_point::max();
     /// While set, the game is out of sight until the clock passes it.
     std::optional<Clock::time_point> hiddenUntil;
@@ -47,8 +52,12 @@ struct Pacing {
         Application::Current().OnPhase(FramePhase::Draw, [this] {
             drawnAt.push_back(device.now);
             device.now += device.frameWork;
-            if (const auto every = device.refreshEvery)
-                device.now = Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every);
+            if (const auto every = device.refreshEvery) {
+                const auto late = std::uniform_int_distribution<Clock::rep>(-device.swapJitter.count(),
+                                                                            device.swapJitter.count())(device.jitter);
+                device.now =
+                    Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every) + Clock::duration(late);
+            }
         });
     }
 
@@ -86,7 +95,8 @@ TEST_F(FrameLoopTest, DrawsAsOftenAsTheDisplayRefreshesWhenTheSwapDoesNotWait) {
 
 TEST_F(FrameLoopTest, ASwapThatWaitsShowsAFrameAtEveryRefreshOfADisplaySlightlyFasterThanItSays) {
     // A whole number of hertz, rounded or cut down from the display's own rate.
-    const std::pair<int, double> displays[] = {{59, 59.94}, {60, 60.4}, {143, 143.98}, {60, 60}, {144, 143.98}};
+    const std::pair<int, double> displays[] = {{59, 59.94},   {60, 60.4}, {119, 119.88},
+                                               {143, 143.98}, {60, 60},   {144, 143.98}};
     for (const auto [reported, actual] : displays) {
         SCOPED_TRACE(reported);
         Restart();
@@ -95,6 +105,7 @@ TEST_F(FrameLoopTest, ASwapThatWaitsShowsAFrameAtEveryRefreshOfADisplaySlightlyF
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / actual));
         pacing.device.frameWork =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.6 / actual));
+        pacing.device.swapJitter = 100us;
         pacing.RunFor(11s);
         EXPECT_NEAR(pacing.FramesBetween(1s, 11s), 10 * actual, 1);
     }
