@@ -104,54 +104,56 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     OpenShop();
     const CardList owned{Give("JokerA"), Give("JokerB"), Give("JokerC"), Give("KeptTonic")};
     Modify(owned[2], "Bound");
-    Tap(owned[1]->GetEntity());
+    for (const Ref<Card>& card : owned) Tap(card->GetEntity());
     Step(2);
-    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "4 Sell");
-    Tap("ShopScreen/Details/Sell");
+    EXPECT_THAT(game->JokerHolder->GetSelectedCards(), ElementsAre(owned[0], owned[1], owned[2]));
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "6 Sell 2");
 
-    Tap(owned[2]->GetEntity());
-    Step(2);
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
-    shop->SellCard(owned[0]);
-    shop->SellCard(owned[2]);
+    Tap("ShopScreen/Details/Sell");
     StepSeconds(3);
     EXPECT_EQ(game->Money(), 26);
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerC"));
     EXPECT_EQ(game->ConsumableCardHolder->Count(), 1);
     EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersSold), 2);
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "Sell");
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
 }
 
-// The panel beside the shelves explains one card, and Buy and Sell act on none other, whatever the finger did.
-TEST_F(ShopTest, ThePanelAndItsButtonsMeanTheSameCard) {
+// The panel beside the shelves follows what was chosen last, and Buy and Sell name and take what is shown chosen.
+TEST_F(ShopTest, ThePanelFollowsTheSelectionAndTheButtonsActOnIt) {
     OpenShop();
     const Ref<Card> first = Give("JokerA");
     const Ref<Card> second = Give("JokerB");
-    const Ref<Card> offer = Offer("JokerC");
+    const Ref<Card> cheap = Offer("JokerC");
+    const Ref<Card> dear = Offer("JokerB");
     Tap(first->GetEntity());
-    Drag(second->GetEntity(), PointerDriver::CenterOf(first->GetEntity()) - Vec2(60, 0));
+    Tap(cheap->GetEntity());
     Step(2);
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
-    EXPECT_EQ(TextAt("OfferTooltip/Name"), first->Name());
-    Tap("ShopScreen/Details/Sell");
-    StepSeconds(3);
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB"));
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), cheap->Name());
+    EXPECT_EQ(TextAt("ShopScreen/Details/Buy/Caption"), "4 Buy");
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "2 Sell");
+    Tap(dear->GetEntity());
+    Step(2);
+    EXPECT_FALSE(cheap->Movement->selected) << "one offer at a time";
+    EXPECT_TRUE(first->Movement->selected);
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), dear->Name());
+    EXPECT_EQ(TextAt("ShopScreen/Details/Buy/Caption"), "8 Buy");
 
-    // Choosing an offer puts the player's own card down, and reading another card leaves the buttons idle.
-    Tap(second->GetEntity());
-    Tap(offer->GetEntity());
-    Step(2);
-    EXPECT_FALSE(second->Movement->selected);
-    EXPECT_TRUE(CanTap("ShopScreen/Details/Buy"));
+    // A card held only to be read is shown while the finger is on it, and the panel then goes back to the choice.
     finger.Press(PointerDriver::FindTouchPoint(second->GetEntity()).value());
     StepSeconds(0.5);
     EXPECT_EQ(TextAt("OfferTooltip/Name"), second->Name());
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
     finger.Release();
     Step(2);
-    EXPECT_EQ(TextAt("OfferTooltip/Name"), offer->Name());
+    EXPECT_FALSE(second->Movement->selected);
+    EXPECT_NE(TextAt("OfferTooltip/Name"), second->Name());
+    Tap("ShopScreen/Details/Sell");
+    StepSeconds(3);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB"));
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), dear->Name());
     Tap("ShopScreen/Details/Buy");
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerC"));
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerB"));
+    EXPECT_EQ(game->Money(), 14);
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

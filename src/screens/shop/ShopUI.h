@@ -16,7 +16,6 @@ class CanvasGroup;
 class CardDefinitionList;
 class EnhancementSettings;
 class GameManager;
-class HorizontalCardHolder;
 class Label;
 class ShopCardHolder;
 class WarningManager;
@@ -107,8 +106,7 @@ private:
     bool IsOnOffer(const Ref<Card>& card) const;
     CardList SelectedJokersToSell() const;
     Means CurrentMeans() const;
-    std::array<Ref<HorizontalCardHolder>, 2> OwnedRows() const;
-    Ref<Card> PanelCard() const;
+    static std::string Caption(std::string_view action, int total, std::size_t count);
     void OnBuyPressed();
     void WatchPack(Ref<Card> pack);
     void EnableButtons(bool enable);
@@ -137,7 +135,6 @@ private:
     std::function<void()> OnClose;
     Ref<Card> tearingPack;
     Means shownMeans;
-    Ref<Card> panelCard;
     int rerollCount = 0;
     bool buttonsEnabled = true;
     float costMultiplier = 1;
