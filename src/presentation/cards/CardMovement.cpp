@@ -236,8 +236,7 @@ void CardMovement::ReclaimBigTooltip() {
     const Tooltip& big = *mobileTooltipHandler->bigTooltip;
     const Ref<Card>& shown = big.ShownCard();
     const Ref<CardMovement> other = shown ? shown->Movement : nullptr;
-    const bool isHeld =
-        other && (other->isHovering || other->isDragging || other->selected || mobileTooltipHandler->ReadCard == shown);
+    const bool isHeld = other && (other->isHovering || other->isDragging || other->selected);
     if (!big.GetEntity()->ActiveSelf() || (shown != cardComponent && !isHeld)) ShowTooltip();
 }
 
@@ -268,8 +267,7 @@ void CardMovement::OnPointerExit(PointerEvent&) { Unhover(); }
 void CardMovement::Unhover() {
     if (!isHovering) return;
     SetHovering(false);
-    const bool isRead = mobileTooltipHandler && mobileTooltipHandler->ReadCard == cardComponent;
-    if (!(selected && KeepsTooltip()) && !isRead) HideTooltip();
+    if (!(selected && KeepsTooltip())) HideTooltip();
     PointerExitEvent.Invoke(this);
 }
 
@@ -282,7 +280,6 @@ void CardMovement::SetHovering(bool value) {
 
 void CardMovement::OnPointerDown(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
-    if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = {};
     PointerDownEvent.Invoke(this);
     pointerDownTime = Time::RealNow();
 }
