@@ -1,6 +1,8 @@
 #include "cards/blinds/Ability.h"
 #include "cards/definitions/DifficultyDefinition.h"
 #include "engine/core/Random.h"
+#include "run/storage/CardSaveData.h"
+#include "run/storage/GameSaveData.h"
 #include "screens/ShopFixture.h"
 
 using testing::ElementsAre;
@@ -154,6 +156,24 @@ TEST_F(ShopTest, ThePanelFollowsTheSelectionAndTheButtonsActOnIt) {
     Tap("ShopScreen/Details/Buy");
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerB"));
     EXPECT_EQ(game->Money(), 14);
+}
+
+// A kill right after the drag must not bring the old order back.
+TEST_F(ShopTest, JokersPutInANewOrderAreSavedAtOnce) {
+    OpenShop();
+    const Ref<Card> first = Give("JokerA");
+    const Ref<Card> second = Give("JokerB");
+    Step(2);
+    const auto savedOrder = [&] {
+        std::vector<int> ids;
+        for (const CardSaveData& joker : game->ReadSavedRun().Jokers) ids.push_back(joker.CardDefinitionId);
+        return ids;
+    };
+    EXPECT_THAT(savedOrder(), ElementsAre(9100, 9101));
+    Drag(second->GetEntity(), PointerDriver::CenterOf(first->GetEntity()) - Vec2(60, 0));
+    Step();
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
+    EXPECT_THAT(savedOrder(), ElementsAre(9101, 9100));
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

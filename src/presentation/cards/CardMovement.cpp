@@ -303,6 +303,7 @@ void CardMovement::OnBeginDrag(PointerEvent& event) {
     offset = Screen::ToWorld(event.PressPosition) - Vec2(GetTransform()->Position());
     dragPixel = event.Position;
     BeginDragEvent.Invoke(this);
+    placeBeforeDrag = ParentIndex();
     isDragging = true;
     wasDragged = true;
     suspendedRaycaster = GetComponentInParent<GraphicRaycaster>();
@@ -322,8 +323,13 @@ void CardMovement::OnEndDrag(PointerEvent&) {
 
 void CardMovement::EndDrag() {
     if (!isDragging) return;
+    // The row settles its order as it hears of the end.
     EndDragEvent.Invoke(this);
     isDragging = false;
+    // A new order is kept as any other change to the player's rows is: the run asks for a save, which it drops in a
+    // match.
+    if (const Ref<GameManager>& run = cardComponent->GameManager; run && Holder() && ParentIndex() != placeBeforeDrag)
+        run->Save(false);
     if (suspendedRaycaster) suspendedRaycaster->SetEnabled(true);
     if (imageComponent) imageComponent->RaycastTarget = true;
     if (IsActiveAndEnabled()) StartRoutine(ForgetDrag());

@@ -118,6 +118,7 @@ private:
     /// From the card to where it was grabbed.
     Vec2 offset{0};
     Vec2 dragPixel{0};
+    int placeBeforeDrag = 0;
     double pointerDownTime = 0;
     double pointerUpTime = 0;
     RoutineHandle packPurchase;
