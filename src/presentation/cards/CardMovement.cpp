@@ -23,6 +23,9 @@ namespace {
 
 /// In real time. The excess keeps a press of exactly this length a tap, however the frame times were summed.
 constexpr double LongestTap = 0.2 + 1e-6;
+/// The most that one frame adds to a press. A frame that the machine was slow to finish took no longer for the finger,
+/// whose press and release came in somewhere within it: a tap must not become a hold because the frames were slow.
+constexpr double LongestCountedFrame = 0.05;
 constexpr double PackTearSeconds = 0.8;
 /// Between a card and its buttons, and between the buttons' touch areas.
 constexpr float ActionsGap = 8;
@@ -79,6 +82,7 @@ void CardMovement::OnRemoved() {
 }
 
 void CardMovement::Tick() {
+    CountPress();
     if (isDragging) FollowPointer();
     if (!selected) return;
     RefreshButtons();
@@ -282,12 +286,23 @@ void CardMovement::OnPointerDown(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
     PointerDownEvent.Invoke(this);
     pointerDownTime = Time::RealNow();
+    pressFrame = Time::FrameCount();
+    pressedFor = 0;
+}
+
+// The frames since the press, each counted up to a limit. The frame of the press is not: the finger landed before it.
+void CardMovement::CountPress() {
+    if (pressFrame && Time::FrameCount() > *pressFrame)
+        pressedFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
 }
 
 void CardMovement::OnPointerUp(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
     pointerUpTime = Time::RealNow();
-    const bool longPress = pointerUpTime - pointerDownTime > LongestTap;
+    // This frame has not ticked yet.
+    CountPress();
+    const bool pressedHere = std::exchange(pressFrame, std::nullopt).has_value();
+    const bool longPress = !pressedHere || pressedFor > LongestTap;
     PointerUpEvent.Invoke(this, longPress);
     if (!longPress && !wasDragged && Selectable()) {
         const bool wasSelected = selected;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/scene/Transform.h"
 #include "engine/serialization/DesignerEvent.h"
 #include "engine/ui/PointerEvents.h"
@@ -104,6 +107,7 @@ private:
     void Unhover();
     void EndPackPurchase();
     void FollowPointer();
+    void CountPress();
     void RefreshButtons();
     void PlaceActionsBeside();
     void KeepTooltipOff(const Rect& kept);
@@ -121,5 +125,8 @@ private:
     int placeBeforeDrag = 0;
     double pointerDownTime = 0;
     double pointerUpTime = 0;
+    /// Of the press under way.
+    std::optional<std::int64_t> pressFrame;
+    double pressedFor = 0;
     RoutineHandle packPurchase;
 };
