@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "presentation/cards/CardVisual.h"
 #include "screens/ShopFixture.h"
 
 using testing::ElementsAre;
@@ -123,6 +125,22 @@ TEST_F(PackOpeningTest, TakeTakesThePicksAndStandsAsideWhileAnotherCardIsRead) {
     EXPECT_TRUE(dealt[0]->IsInDeck);
     EXPECT_TRUE(dealt[1]->IsInDeck);
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerA"));
+}
+
+// The panel draws what covers a card's face too, as the rubble that hides a stone card's rank and suit.
+TEST_F(PackOpeningTest, ThePanelDrawsACardAsTheRowDoes) {
+    OpenShop();
+    const CardList dealt = Open("PickTwo");
+    Modify(dealt[0], "Rubble");
+    Tap(dealt[0]->GetEntity());
+    Step(2);
+    const Ref<Image> layer = At<Image>("OfferTooltip/Portrait/Layer0");
+    ASSERT_TRUE(dealt[0]->Visual->CustomLayers.at(0)->GetSprite());
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(layer->GetSprite(), dealt[0]->Visual->CustomLayers[0]->GetSprite());
+    Tap(dealt[1]->GetEntity());
+    Step(2);
+    EXPECT_FALSE(At<Image>("OfferTooltip/Portrait/Layer0")->Enabled());
 }
 
 TEST_F(PackOpeningTest, AWaitingPackHasLeftTheShopAndSurvivesAReroll) {
