@@ -106,7 +106,7 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     OpenShop();
     const CardList owned{Give("JokerA"), Give("JokerB"), Give("JokerC"), Give("KeptTonic")};
     Modify(owned[2], "Bound");
-    for (const Ref<Card>& card : owned) Tap(card->GetEntity());
+    for (int i : {0, 1, 2}) Tap(owned[i]->GetEntity());
     Step(2);
     EXPECT_THAT(game->JokerHolder->GetSelectedCards(), ElementsAre(owned[0], owned[1], owned[2]));
     EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "6 Sell 2");
@@ -119,6 +119,16 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersSold), 2);
     EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "Sell");
     EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
+
+    // A spell shown in the panel is sold by the Sell under it, as by its own.
+    Tap(owned[3]->GetEntity());
+    Step(2);
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "3 Sell");
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
+    Tap("ShopScreen/Details/Sell");
+    StepSeconds(3);
+    EXPECT_EQ(game->Money(), 29);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 0);
 }
 
 // The panel beside the shelves follows what was chosen last, and Buy and Sell name and take what is shown chosen.

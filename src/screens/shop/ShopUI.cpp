@@ -65,11 +65,19 @@ void ShopUI::OnStarted() {
     for (const Ref<ShopCardHolder>& row : AllCardHolders()) row->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
 }
 
-void ShopUI::OnActivated() { gameManager->JokerHolder->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect); }
+// The spells too, which the sell button sells as well.
+void ShopUI::OnActivated() {
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows()) row->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
+}
 
 void ShopUI::OnDeactivated() {
-    if (gameManager && gameManager->JokerHolder)
-        gameManager->JokerHolder->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
+    if (!gameManager) return;
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows())
+        if (row) row->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
+}
+
+std::array<Ref<HorizontalCardHolder>, 2> ShopUI::OwnedRows() const {
+    return {gameManager->JokerHolder, gameManager->ConsumableCardHolder};
 }
 
 void ShopUI::Tick() {
@@ -117,10 +125,9 @@ void ShopUI::RefreshUI() {
     rerollButton->SetInteractable(buttonsEnabled && gameManager->EffectiveMoney() >= GetRerollCost());
     closeButton->SetInteractable(buttonsEnabled);
 
-    // Only what the sell button sells: a consumable is sold through its own action.
-    const CardList toSell = SelectedJokersToSell();
+    const CardList toSell = SelectedCardsToSell();
     int proceeds = 0;
-    for (const Ref<Card>& joker : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(joker));
+    for (const Ref<Card>& card : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(card));
     UIUtils::TrySetText(sellCostLabel, Caption("Sell", proceeds, toSell.size()));
     sellButton->SetInteractable(buttonsEnabled && !toSell.empty());
 }

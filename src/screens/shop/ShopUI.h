@@ -16,6 +16,7 @@ class CanvasGroup;
 class CardDefinitionList;
 class EnhancementSettings;
 class GameManager;
+class HorizontalCardHolder;
 class Label;
 class ShopCardHolder;
 class WarningManager;
@@ -104,7 +105,8 @@ private:
     void StockBlessings();
 
     bool IsOnOffer(const Ref<Card>& card) const;
-    CardList SelectedJokersToSell() const;
+    CardList SelectedCardsToSell() const;
+    std::array<Ref<HorizontalCardHolder>, 2> OwnedRows() const;
     Means CurrentMeans() const;
     static std::string Caption(std::string_view action, int total, std::size_t count);
     void OnBuyPressed();
