@@ -1,6 +1,9 @@
 #include "cards/blinds/Ability.h"
 #include "cards/definitions/DifficultyDefinition.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "run/storage/CardSaveData.h"
 #include "run/storage/GameSaveData.h"
 #include "screens/ShopFixture.h"
@@ -184,6 +187,50 @@ TEST_F(ShopTest, JokersPutInANewOrderAreSavedAtOnce) {
     Step();
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
     EXPECT_THAT(savedOrder(), ElementsAre(9101, 9100));
+}
+
+// A tap or a drag meant for a card never lands on the buttons that another one floats, however crowded the rows.
+TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
+    OpenShop();
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    const CardList owned{Give("JokerA"), Give("JokerB"), Give("KeptTonic"), Give("KeptTonic"), Give("KeptTonic")};
+    const auto touchOf = [](const Ref<Entity>& entity) {
+        const Rect touch = entity->GetComponent<Graphic>()->TouchRect();
+        const Transform& at = *entity->GetTransform();
+        const Vec2 one(at.TransformPoint(Vec3(touch.Min, 0)));
+        const Vec2 other(at.TransformPoint(Vec3(touch.Max, 0)));
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+    };
+    for (const Vec2& size : {Vec2(1600, 720), Vec2(1920, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::Resize(size);
+        StepSeconds(1);
+        for (const Ref<Card>& chosen : owned) {
+            Tap(chosen->GetEntity());
+            StepSeconds(0.5);
+            ASSERT_TRUE(chosen->Movement->selected);
+            int buttons = 0;
+            for (const Ref<Button>& button : {chosen->Movement->UseButton, chosen->Movement->SellButton}) {
+                if (!button->GetEntity()->ActiveInHierarchy()) continue;
+                ++buttons;
+                const Rect touch = touchOf(button->GetEntity());
+                const Rect drawn = button->GetEntity()->GetRectTransform()->WorldBounds();
+                EXPECT_TRUE(Screen::WorldBounds().Contains(drawn.Min) && Screen::WorldBounds().Contains(drawn.Max))
+                    << button->GetEntity()->Path();
+                for (const Ref<Card>& other : owned)
+                    EXPECT_TRUE(other == chosen || !overlap(touch, touchOf(other->GetEntity())))
+                        << size.x << "x" << size.y << ": " << button->GetEntity()->Path() << " of card "
+                        << chosen->CurrentHolderIndex << " covers card " << other->CurrentHolderIndex << " of "
+                        << other->CurrentHolder()->ObjectName();
+            }
+            EXPECT_EQ(buttons, chosen->CurrentHolder() == game->JokerHolder ? 1 : 2);
+            chosen->Movement->Deselect();
+            StepSeconds(0.5);
+        }
+    }
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

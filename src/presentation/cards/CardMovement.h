@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Transform.h"
 #include "engine/serialization/DesignerEvent.h"
@@ -110,6 +111,7 @@ private:
     void CountPress();
     void RefreshButtons();
     void PlaceActionsBeside();
+    bool LeavesOtherCardsClear(const std::vector<Ref<Graphic>>& buttons) const;
     void KeepTooltipOff(const Rect& kept);
     Routine ForgetDrag();
     Routine BuyWithDelay();
