@@ -220,17 +220,17 @@ bool Overlap(const Rect& one, const Rect& other) {
 } // namespace
 
 // The player's rows lie side by side, so a card's buttons may reach into the next row as well as along its own. They
-// must stay on the screen, and leave the rows' counters to be read.
+// keep within their own row, which leaves what stands beside it alone, and leave the rows' counters to be read.
 bool CardMovement::LeavesOtherCardsClear(const std::vector<Ref<Graphic>>& buttons) const {
     std::vector<const HorizontalCardHolder*> rows{Holder()};
     if (const Ref<GameManager>& run = cardComponent->GameManager)
         for (const HorizontalCardHolder* owned : {run->JokerHolder.Get(), run->ConsumableCardHolder.Get()})
             if (owned && owned != Holder()) rows.push_back(owned);
-    const Rect screen = Screen::WorldBounds();
+    const Rect own = Holder()->GetEntity()->GetRectTransform()->WorldBounds();
     for (const Ref<Graphic>& button : buttons) {
         const Rect touch = WorldTouchRect(*button);
         const Rect drawn = button->GetRectTransform()->WorldBounds();
-        if (touch.Min.x < screen.Min.x || touch.Max.x > screen.Max.x) return false;
+        if (drawn.Min.x < own.Min.x || drawn.Max.x > own.Max.x) return false;
         for (const HorizontalCardHolder* row : rows) {
             if (const Ref<Label>& counter = row->CapacityText;
                 counter && counter->IsActiveAndEnabled() && Overlap(drawn, counter->GetRectTransform()->WorldBounds()))
