@@ -183,7 +183,10 @@ void CardMovement::PlaceActionsBeside() {
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetAnchoredPosition({0, halfStack - step * static_cast<float>(i)});
     const auto placeOn = [&](float side) {
-        // Over the card, they keep to its lower end, and leave the rest of it to be tapped and dragged.
+        // Over the card, one button keeps below its middle, where a tap that puts the card down lands; a stack keeps to
+        // its lower end, and leaves what shows of the card to be tapped and dragged.
+        if (side == 0 && shown.size() == 1)
+            return actions->SetAnchoredPosition({0, -(ActionsGap + step / 2) / cardScale});
         if (side == 0) return actions->SetAnchoredPosition({0, std::min(below, std::max(above, 0.0f)) / cardScale});
         actions->SetAnchoredPosition(
             {side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), rise / cardScale});
