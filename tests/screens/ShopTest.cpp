@@ -226,6 +226,12 @@ TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
                         << chosen->CurrentHolderIndex << " covers card " << other->CurrentHolderIndex << " of "
                         << other->CurrentHolder()->ObjectName();
             }
+            // A lone button leaves the middle of the card, where a tap puts it down again.
+            if (buttons == 1) {
+                finger.Press(PointerDriver::CenterOf(chosen->GetEntity()));
+                finger.Release();
+                EXPECT_FALSE(chosen->Movement->selected);
+            }
             EXPECT_EQ(buttons, chosen->CurrentHolder() == game->JokerHolder ? 1 : 2);
             chosen->Movement->Deselect();
             StepSeconds(0.5);
