@@ -5,8 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "autoplay/PlayRun.h"
+#include "cards/Card.h"
+#include "cards/holders/HorizontalCardHolder.h"
+#include "engine/Application.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Format.h"
+#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
@@ -210,6 +214,39 @@ void CheckCardOverlays(Complaints& complaints) {
         }
 }
 
+/// Each card of the player's rows, chosen alone, floats its buttons where a finger meant for any other card misses
+/// them.
+void CheckChosenCardsButtons(Complaints& complaints) {
+    std::vector<Ref<CardMovement>> cards = Scene::FindAll<CardMovement>();
+    std::erase_if(cards, [](const Ref<CardMovement>& card) {
+        return !card->IsActiveAndEnabled() || !card->Interactable() || IsFadedOut(*card) ||
+               !PointerDriver::CanTouch(card->GetEntity());
+    });
+    const auto touchOf = [](const Graphic& graphic) {
+        const Rect touch = graphic.TouchRect();
+        const Transform& at = *graphic.GetTransform();
+        const Vec2 one = Vec2(at.TransformPoint(Vec3(touch.Min, 0))) * Screen::UnitsPerWorldUnit;
+        const Vec2 other = Vec2(at.TransformPoint(Vec3(touch.Max, 0))) * Screen::UnitsPerWorldUnit;
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    };
+    for (const Ref<CardMovement>& card : cards) {
+        const Ref<HorizontalCardHolder> row = card->GetCard()->CurrentHolder();
+        if (!row || !row->ActionsBeside || !row->GetSelectedCards().empty() || !card->Selectable()) continue;
+        // Nothing that is looked at may change the run, not even the sounds that it draws at random.
+        const Random::State stream = Random::Global().GetState();
+        card->Select();
+        Application::Current().Step(1.0 / 60);
+        for (const Ref<Button>& button : {card->UseButton, card->SellButton})
+            if (card->selected && button && button->GetEntity()->ActiveInHierarchy())
+                for (const Ref<CardMovement>& other : cards)
+                    if (other != card && Overlap(touchOf(*button->GetComponent<Graphic>()), TouchBounds(*other)))
+                        complaints.insert(button->GetEntity()->Path() + " covers " + other->GetEntity()->Path());
+        card->Deselect();
+        Application::Current().Step(1.0 / 60);
+        Random::Global().SetState(stream);
+    }
+}
+
 double Linear(float channel) {
     return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
@@ -336,6 +373,7 @@ TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
         CheckControls(complaints);
         CheckCardOverlays(complaints);
         CheckLabels(complaints);
+        CheckChosenCardsButtons(complaints);
     };
     EXPECT_EQ(PlayRun(Content::BesideExecutable(), settings).Fault, "");
     EXPECT_EQ(Join("\n", complaints), "");

@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/cards/CardMovement.h"
+#include "presentation/cards/CardVisual.h"
 #include "support/game/RulesTest.h"
 
 namespace {
@@ -31,6 +32,36 @@ TEST_F(CardInputTest, AShortPressTogglesTheSelectionAndALongOneOnlyReportsItself
     Tap(card->GetEntity());
     EXPECT_FALSE(movement->selected);
     EXPECT_THAT(presses, testing::ElementsAre(false, true, false));
+}
+
+// What the threshold calls a tap chooses the card however slowly the frames came, and a hold is answered with a shake.
+TEST_F(CardInputTest, APressIsMeasuredByTheFingerAndNotByTheFramesOfASlowMachine) {
+    struct Case {
+        double frameSeconds;
+        int frames;
+        bool taps;
+    };
+    for (const Case c : {Case{FrameTime, 9, true},
+                         {FrameTime, 12, true},
+                         {FrameTime, 15, false},
+                         {FrameTime, 36, false},
+                         {0.35, 1, true},
+                         {0.25, 2, true},
+                         {0.3, 3, true},
+                         {0.1, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frameSeconds << " s");
+        movement->Deselect();
+        presses.clear();
+        PointerDriver slow{[&] { app->Step(c.frameSeconds); }};
+        slow.Press(Centre());
+        for (int frame = 1; frame < c.frames; ++frame) app->Step(c.frameSeconds);
+        slow.Release();
+        EXPECT_EQ(movement->selected, c.taps);
+        EXPECT_THAT(presses, testing::ElementsAre(!c.taps));
+        Step(3);
+        EXPECT_EQ(card->Visual->shakeParent->LocalPosition().x != 0, !c.taps);
+        StepSeconds(1);
+    }
 }
 
 TEST_F(CardInputTest, ADraggedCardIsNotSelectedByItsReleaseAndGivesTheCanvasBack) {

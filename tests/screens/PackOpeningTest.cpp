@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "presentation/cards/CardVisual.h"
 #include "screens/ShopFixture.h"
 
 using testing::ElementsAre;
@@ -84,22 +86,61 @@ TEST_F(PackOpeningTest, TwoPicksCanBeTakenOneByOneButNeverAThird) {
     EXPECT_FALSE(packs->IsShown());
 }
 
-// Once the picks are made, the other cards can still be read: held, or tapped and refused.
-TEST_F(PackOpeningTest, AnyCardCanBeReadWhenThePicksAreFull) {
+// Any card can be read while the finger is on it, and Take, which names how many it takes, is never under another.
+TEST_F(PackOpeningTest, TakeTakesThePicksAndStandsAsideWhileAnotherCardIsRead) {
     OpenShop();
+    const Ref<Card> joker = Give("JokerA");
     const CardList dealt = Open("PickTwo");
     Tap(dealt[0]->GetEntity());
+    Step(2);
+    EXPECT_EQ(TextAt("PackScreen/Take/Caption"), "Take");
     Tap(dealt[1]->GetEntity());
-    for (const bool hold : {true, false}) {
-        finger.Press(PointerDriver::FindTouchPoint(dealt[2]->GetEntity()).value());
-        StepSeconds(hold ? 0.5 : 0.05);
-        if (!hold) finger.Release();
+    Step(2);
+    EXPECT_EQ(TextAt("PackScreen/Take/Caption"), "Take 2");
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), dealt[1]->Name());
+
+    const auto read = [&](const Ref<Card>& card, double seconds) {
+        finger.Press(PointerDriver::FindTouchPoint(card->GetEntity()).value());
+        StepSeconds(seconds);
+        EXPECT_EQ(TextAt("OfferTooltip/Name"), card->Name()) << seconds;
+        EXPECT_FALSE(CanTap("PackScreen/Take")) << seconds;
+        finger.Release();
         Step(2);
-        EXPECT_TRUE(Scene::FindByPath("OfferTooltip")->ActiveInHierarchy()) << hold;
-        EXPECT_EQ(TextAt("OfferTooltip/Name"), dealt[2]->Name()) << hold;
-        if (hold) finger.Release();
-        EXPECT_THAT(packs->cardHolder->GetSelectedCards(), ElementsAre(dealt[0], dealt[1]));
-    }
+        EXPECT_TRUE(Scene::FindByPath("OfferTooltip")->ActiveInHierarchy()) << seconds;
+        EXPECT_NE(TextAt("OfferTooltip/Name"), card->Name()) << seconds;
+        EXPECT_TRUE(CanTap("PackScreen/Take")) << seconds;
+    };
+    read(dealt[2], 0.5);
+    read(dealt[3], 0.05);
+    EXPECT_THAT(packs->cardHolder->GetSelectedCards(), ElementsAre(dealt[0], dealt[1]));
+
+    // The player's own card, chosen while the pack is open, holds the panel until it is put down again.
+    Tap(joker->GetEntity());
+    Step(2);
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), joker->Name());
+    EXPECT_FALSE(CanTap("PackScreen/Take"));
+    Tap(joker->GetEntity());
+    Step(2);
+    Tap("PackScreen/Take");
+    EXPECT_TRUE(dealt[0]->IsInDeck);
+    EXPECT_TRUE(dealt[1]->IsInDeck);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerA"));
+}
+
+// The panel draws what covers a card's face too, as the rubble that hides a stone card's rank and suit.
+TEST_F(PackOpeningTest, ThePanelDrawsACardAsTheRowDoes) {
+    OpenShop();
+    const CardList dealt = Open("PickTwo");
+    Modify(dealt[0], "Rubble");
+    Tap(dealt[0]->GetEntity());
+    Step(2);
+    const Ref<Image> layer = At<Image>("OfferTooltip/Portrait/Layer0");
+    ASSERT_TRUE(dealt[0]->Visual->CustomLayers.at(0)->GetSprite());
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(layer->GetSprite(), dealt[0]->Visual->CustomLayers[0]->GetSprite());
+    Tap(dealt[1]->GetEntity());
+    Step(2);
+    EXPECT_FALSE(At<Image>("OfferTooltip/Portrait/Layer0")->Enabled());
 }
 
 TEST_F(PackOpeningTest, AWaitingPackHasLeftTheShopAndSurvivesAReroll) {

@@ -1,6 +1,11 @@
 #include "cards/blinds/Ability.h"
 #include "cards/definitions/DifficultyDefinition.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "run/storage/CardSaveData.h"
+#include "run/storage/GameSaveData.h"
 #include "screens/ShopFixture.h"
 
 using testing::ElementsAre;
@@ -104,54 +109,134 @@ TEST_F(ShopTest, TheSellButtonPaysWhatItsLabelSaysAndSparesWhatCannotBeSold) {
     OpenShop();
     const CardList owned{Give("JokerA"), Give("JokerB"), Give("JokerC"), Give("KeptTonic")};
     Modify(owned[2], "Bound");
-    Tap(owned[1]->GetEntity());
+    for (int i : {0, 1, 2}) Tap(owned[i]->GetEntity());
     Step(2);
-    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "4 Sell");
-    Tap("ShopScreen/Details/Sell");
+    EXPECT_THAT(game->JokerHolder->GetSelectedCards(), ElementsAre(owned[0], owned[1], owned[2]));
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "6 Sell 2");
 
-    Tap(owned[2]->GetEntity());
-    Step(2);
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
-    shop->SellCard(owned[0]);
-    shop->SellCard(owned[2]);
+    Tap("ShopScreen/Details/Sell");
     StepSeconds(3);
     EXPECT_EQ(game->Money(), 26);
     EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerC"));
     EXPECT_EQ(game->ConsumableCardHolder->Count(), 1);
     EXPECT_EQ(game->Stats().GetStat(RunIntStats::JokersSold), 2);
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "Sell");
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
+
+    // A spell shown in the panel is sold by the Sell under it, as by its own.
+    Tap(owned[3]->GetEntity());
+    Step(2);
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "3 Sell");
+    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
+    Tap("ShopScreen/Details/Sell");
+    StepSeconds(3);
+    EXPECT_EQ(game->Money(), 29);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 0);
 }
 
-// The panel beside the shelves explains one card, and Buy and Sell act on none other, whatever the finger did.
-TEST_F(ShopTest, ThePanelAndItsButtonsMeanTheSameCard) {
+// The panel beside the shelves follows what was chosen last, and Buy and Sell name and take what is shown chosen.
+TEST_F(ShopTest, ThePanelFollowsTheSelectionAndTheButtonsActOnIt) {
     OpenShop();
     const Ref<Card> first = Give("JokerA");
     const Ref<Card> second = Give("JokerB");
-    const Ref<Card> offer = Offer("JokerC");
+    const Ref<Card> cheap = Offer("JokerC");
+    const Ref<Card> dear = Offer("JokerB");
     Tap(first->GetEntity());
-    Drag(second->GetEntity(), PointerDriver::CenterOf(first->GetEntity()) - Vec2(60, 0));
+    Tap(cheap->GetEntity());
     Step(2);
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
-    EXPECT_EQ(TextAt("OfferTooltip/Name"), first->Name());
-    Tap("ShopScreen/Details/Sell");
-    StepSeconds(3);
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB"));
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), cheap->Name());
+    EXPECT_EQ(TextAt("ShopScreen/Details/Buy/Caption"), "4 Buy");
+    EXPECT_EQ(TextAt("ShopScreen/Details/Sell/Caption"), "2 Sell");
+    Tap(dear->GetEntity());
+    Step(2);
+    EXPECT_FALSE(cheap->Movement->selected) << "one offer at a time";
+    EXPECT_TRUE(first->Movement->selected);
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), dear->Name());
+    EXPECT_EQ(TextAt("ShopScreen/Details/Buy/Caption"), "8 Buy");
 
-    // Choosing an offer puts the player's own card down, and reading another card leaves the buttons idle.
-    Tap(second->GetEntity());
-    Tap(offer->GetEntity());
-    Step(2);
-    EXPECT_FALSE(second->Movement->selected);
-    EXPECT_TRUE(CanTap("ShopScreen/Details/Buy"));
+    // A card held only to be read is shown while the finger is on it, and the panel then goes back to the choice.
     finger.Press(PointerDriver::FindTouchPoint(second->GetEntity()).value());
     StepSeconds(0.5);
     EXPECT_EQ(TextAt("OfferTooltip/Name"), second->Name());
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Buy"));
-    EXPECT_FALSE(CanTap("ShopScreen/Details/Sell"));
     finger.Release();
     Step(2);
-    EXPECT_EQ(TextAt("OfferTooltip/Name"), offer->Name());
+    EXPECT_FALSE(second->Movement->selected);
+    EXPECT_NE(TextAt("OfferTooltip/Name"), second->Name());
+    Tap("ShopScreen/Details/Sell");
+    StepSeconds(3);
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB"));
+    EXPECT_EQ(TextAt("OfferTooltip/Name"), dear->Name());
     Tap("ShopScreen/Details/Buy");
-    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerC"));
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerB"));
+    EXPECT_EQ(game->Money(), 14);
+}
+
+// A kill right after the drag must not bring the old order back.
+TEST_F(ShopTest, JokersPutInANewOrderAreSavedAtOnce) {
+    OpenShop();
+    const Ref<Card> first = Give("JokerA");
+    const Ref<Card> second = Give("JokerB");
+    Step(2);
+    const auto savedOrder = [&] {
+        std::vector<int> ids;
+        for (const CardSaveData& joker : game->ReadSavedRun().Jokers) ids.push_back(joker.CardDefinitionId);
+        return ids;
+    };
+    EXPECT_THAT(savedOrder(), ElementsAre(9100, 9101));
+    Drag(second->GetEntity(), PointerDriver::CenterOf(first->GetEntity()) - Vec2(60, 0));
+    Step();
+    EXPECT_THAT(NamesIn(game->JokerHolder), ElementsAre("JokerB", "JokerA"));
+    EXPECT_THAT(savedOrder(), ElementsAre(9101, 9100));
+}
+
+// A tap or a drag meant for a card never lands on the buttons that another one floats, however crowded the rows.
+TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
+    OpenShop();
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    const CardList owned{Give("JokerA"), Give("JokerB"), Give("KeptTonic"), Give("KeptTonic"), Give("KeptTonic")};
+    const auto touchOf = [](const Ref<Entity>& entity) {
+        const Rect touch = entity->GetComponent<Graphic>()->TouchRect();
+        const Transform& at = *entity->GetTransform();
+        const Vec2 one(at.TransformPoint(Vec3(touch.Min, 0)));
+        const Vec2 other(at.TransformPoint(Vec3(touch.Max, 0)));
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+    };
+    for (const Vec2& size : {Vec2(1600, 720), Vec2(1920, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::Resize(size);
+        StepSeconds(1);
+        for (const Ref<Card>& chosen : owned) {
+            Tap(chosen->GetEntity());
+            StepSeconds(0.5);
+            ASSERT_TRUE(chosen->Movement->selected);
+            int buttons = 0;
+            for (const Ref<Button>& button : {chosen->Movement->UseButton, chosen->Movement->SellButton}) {
+                if (!button->GetEntity()->ActiveInHierarchy()) continue;
+                ++buttons;
+                const Rect touch = touchOf(button->GetEntity());
+                const Rect drawn = button->GetEntity()->GetRectTransform()->WorldBounds();
+                EXPECT_TRUE(Screen::WorldBounds().Contains(drawn.Min) && Screen::WorldBounds().Contains(drawn.Max))
+                    << button->GetEntity()->Path();
+                for (const Ref<Card>& other : owned)
+                    EXPECT_TRUE(other == chosen || !overlap(touch, touchOf(other->GetEntity())))
+                        << size.x << "x" << size.y << ": " << button->GetEntity()->Path() << " of card "
+                        << chosen->CurrentHolderIndex << " covers card " << other->CurrentHolderIndex << " of "
+                        << other->CurrentHolder()->ObjectName();
+            }
+            // A lone button leaves the middle of the card, where a tap puts it down again.
+            if (buttons == 1) {
+                finger.Press(PointerDriver::CenterOf(chosen->GetEntity()));
+                finger.Release();
+                EXPECT_FALSE(chosen->Movement->selected);
+            }
+            EXPECT_EQ(buttons, chosen->CurrentHolder() == game->JokerHolder ? 1 : 2);
+            chosen->Movement->Deselect();
+            StepSeconds(0.5);
+        }
+    }
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

@@ -12,6 +12,7 @@
 #include "cards/holders/HorizontalCardHolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerDriver.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/cards/CardMovement.h"
 #include "run/GameManager.h"
@@ -138,7 +139,11 @@ void Player::Press(std::string_view controlName) {
 void Player::Select(const HorizontalCardHolder& row, const CardList& cards) {
     const auto toggle = [&](const Ref<Card>& card, bool selected) {
         if (card->Movement->selected == selected) return;
-        device.Tap(card->GetEntity());
+        // A chosen card in a crowded row may float its buttons over the whole of itself: a tap on nothing puts it down.
+        const Ref<Entity> empty = Scene::FindByPath("Stage/EmptySpace");
+        if (!selected && !PointerDriver::CanTouch(card->GetEntity()) && empty && PointerDriver::CanTouch(empty))
+            device.Tap(empty);
+        else device.Tap(card->GetEntity());
         if (card->Movement->selected != selected) throw Fault(Format("a tap on {0} in {1} did nothing", card, row));
     };
     for (const Ref<Card>& card : row.GetSelectedCards())

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,9 @@ namespace {
 
 /// In real time. The excess keeps a press of exactly this length a tap, however the frame times were summed.
 constexpr double LongestTap = 0.2 + 1e-6;
+/// The most that one frame adds to a press. A frame that the machine was slow to finish took no longer for the finger,
+/// whose press and release came in somewhere within it: a tap must not become a hold because the frames were slow.
+constexpr double LongestCountedFrame = 0.05;
 constexpr double PackTearSeconds = 0.8;
 /// Between a card and its buttons, and between the buttons' touch areas.
 constexpr float ActionsGap = 8;
@@ -79,6 +83,7 @@ void CardMovement::OnRemoved() {
 }
 
 void CardMovement::Tick() {
+    CountPress();
     if (isDragging) FollowPointer();
     if (!selected) return;
     RefreshButtons();
@@ -137,7 +142,9 @@ void CardMovement::RefreshButtons() {
                                     (!run->RequireInShopToSell || run->IsInShop()));
 }
 
-// Towards the next card of the row, or the one before for the last, so that only the row's own cards are covered.
+// Beside the card, towards the next card of the row or, for the last, the one before, where that leaves every other
+// card clear; else on its other side; else over the card itself, which is the one place that a crowded row always
+// leaves. A tap or a drag meant for another card must never land on them.
 void CardMovement::PlaceActionsBeside() {
     const HorizontalCardHolder* row = Holder();
     if (!row || !row->ActionsBeside || !SelectedActiveObject) return;
@@ -146,6 +153,7 @@ void CardMovement::PlaceActionsBeside() {
     if (const Ref<RowLayout> layout = SelectedActiveObject->GetComponent<RowLayout>()) layout->SetEnabled(false);
 
     std::vector<Ref<RectTransform>> shown;
+    std::vector<Ref<Graphic>> touched;
     float width = 0;
     // Their touch areas meet, with the gap between what is drawn of them.
     float step = 0;
@@ -155,13 +163,14 @@ void CardMovement::PlaceActionsBeside() {
             graphic && button->GetEntity()->ActiveSelf()) {
             const Rect touch = graphic->TouchRect();
             shown.push_back(button->GetEntity()->GetRectTransform());
+            touched.push_back(graphic);
             width = std::max(width, touch.Size().x);
             step = std::max(step, touch.Size().y);
             drawnHeight = std::max(drawnHeight, shown.back()->Size().y);
         }
     // The buttons keep the canvas's scale, which the card may not have.
     const float cardScale = card->WorldScale().x * Screen::UnitsPerWorldUnit;
-    const float side = ParentIndex() > 0 && ParentIndex() == SiblingAmount() ? -1.0f : 1.0f;
+    const float towardsNext = ParentIndex() > 0 && ParentIndex() == SiblingAmount() ? -1.0f : 1.0f;
     // A stack taller than the card rises until its lowest touch area ends with the card, so that it leaves what lies
     // under the row alone, but no further than keeps it drawn on the screen.
     const float halfStack = step * (static_cast<float>(shown.size()) - 1) / 2;
@@ -171,10 +180,22 @@ void CardMovement::PlaceActionsBeside() {
                         ActionsGap;
     const float rise = std::clamp(below, 0.0f, std::max(above, 0.0f));
     actions->SetPivot({0.5f, 0.5f});
-    actions->SetAnchoredPosition(
-        {side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), rise / cardScale});
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->SetAnchoredPosition({0, halfStack - step * static_cast<float>(i)});
+    const auto placeOn = [&](float side) {
+        // Over the card, one button keeps below its middle, where a tap that puts the card down lands; a stack keeps to
+        // its lower end, and leaves what shows of the card to be tapped and dragged.
+        if (side == 0 && shown.size() == 1)
+            return actions->SetAnchoredPosition({0, -(ActionsGap + step / 2) / cardScale});
+        if (side == 0) return actions->SetAnchoredPosition({0, std::min(below, std::max(above, 0.0f)) / cardScale});
+        actions->SetAnchoredPosition(
+            {side * (card->Size().x / 2 + (ActionsGap + width / 2) / cardScale), rise / cardScale});
+    };
+    const auto placedBeside = [&](float side) {
+        placeOn(side);
+        return LeavesOtherCardsClear(touched);
+    };
+    if (!placedBeside(towardsNext) && !placedBeside(-towardsNext)) placeOn(0);
 
     // A tooltip pushed back up over the card steps past them rather than hide them.
     Rect kept = card->WorldBounds();
@@ -183,6 +204,48 @@ void CardMovement::PlaceActionsBeside() {
         kept = {glm::min(kept.Min, bounds.Min), glm::max(kept.Max, bounds.Max)};
     }
     KeepTooltipOff(kept);
+}
+
+namespace {
+
+Rect WorldTouchRect(const Graphic& graphic) {
+    const Rect touch = graphic.TouchRect();
+    const Transform& at = *graphic.GetTransform();
+    const Vec2 one(at.TransformPoint(Vec3(touch.Min, 0)));
+    const Vec2 other(at.TransformPoint(Vec3(touch.Max, 0)));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+}
+
+} // namespace
+
+// The player's rows lie side by side, so a card's buttons may reach into the next row as well as along its own. They
+// keep within their own row, which leaves what stands beside it alone, and leave the rows' counters to be read.
+bool CardMovement::LeavesOtherCardsClear(const std::vector<Ref<Graphic>>& buttons) const {
+    std::vector<const HorizontalCardHolder*> rows{Holder()};
+    if (const Ref<GameManager>& run = cardComponent->GameManager)
+        for (const HorizontalCardHolder* owned : {run->JokerHolder.Get(), run->ConsumableCardHolder.Get()})
+            if (owned && owned != Holder()) rows.push_back(owned);
+    const Rect own = Holder()->GetEntity()->GetRectTransform()->WorldBounds();
+    for (const Ref<Graphic>& button : buttons) {
+        const Rect touch = WorldTouchRect(*button);
+        const Rect drawn = button->GetRectTransform()->WorldBounds();
+        if (drawn.Min.x < own.Min.x || drawn.Max.x > own.Max.x) return false;
+        for (const HorizontalCardHolder* row : rows) {
+            if (const Ref<Label>& counter = row->CapacityText;
+                counter && counter->IsActiveAndEnabled() && Overlap(drawn, counter->GetRectTransform()->WorldBounds()))
+                return false;
+            for (const Ref<Card>& other : *row)
+                if (const Ref<Graphic> face =
+                        other->Movement && other != cardComponent ? other->Movement->imageComponent : nullptr;
+                    face && face->IsActiveAndEnabled() && Overlap(touch, WorldTouchRect(*face)))
+                    return false;
+        }
+    }
+    return true;
 }
 
 void CardMovement::KeepTooltipOff(const Rect& kept) {
@@ -236,8 +299,7 @@ void CardMovement::ReclaimBigTooltip() {
     const Tooltip& big = *mobileTooltipHandler->bigTooltip;
     const Ref<Card>& shown = big.ShownCard();
     const Ref<CardMovement> other = shown ? shown->Movement : nullptr;
-    const bool isHeld =
-        other && (other->isHovering || other->isDragging || other->selected || mobileTooltipHandler->ReadCard == shown);
+    const bool isHeld = other && (other->isHovering || other->isDragging || other->selected);
     if (!big.GetEntity()->ActiveSelf() || (shown != cardComponent && !isHeld)) ShowTooltip();
 }
 
@@ -268,8 +330,7 @@ void CardMovement::OnPointerExit(PointerEvent&) { Unhover(); }
 void CardMovement::Unhover() {
     if (!isHovering) return;
     SetHovering(false);
-    const bool isRead = mobileTooltipHandler && mobileTooltipHandler->ReadCard == cardComponent;
-    if (!(selected && KeepsTooltip()) && !isRead) HideTooltip();
+    if (!(selected && KeepsTooltip())) HideTooltip();
     PointerExitEvent.Invoke(this);
 }
 
@@ -282,15 +343,25 @@ void CardMovement::SetHovering(bool value) {
 
 void CardMovement::OnPointerDown(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
-    if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = {};
     PointerDownEvent.Invoke(this);
     pointerDownTime = Time::RealNow();
+    pressFrame = Time::FrameCount();
+    pressedFor = 0;
+}
+
+// The frames since the press, each counted up to a limit. The frame of the press is not: the finger landed before it.
+void CardMovement::CountPress() {
+    if (pressFrame && Time::FrameCount() > *pressFrame)
+        pressedFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
 }
 
 void CardMovement::OnPointerUp(PointerEvent& event) {
     if (event.Button != PointerButton::Left || !Interactable()) return;
     pointerUpTime = Time::RealNow();
-    const bool longPress = pointerUpTime - pointerDownTime > LongestTap;
+    // This frame has not ticked yet.
+    CountPress();
+    const bool pressedHere = std::exchange(pressFrame, std::nullopt).has_value();
+    const bool longPress = !pressedHere || pressedFor > LongestTap;
     PointerUpEvent.Invoke(this, longPress);
     if (!longPress && !wasDragged && Selectable()) {
         const bool wasSelected = selected;
@@ -306,6 +377,7 @@ void CardMovement::OnBeginDrag(PointerEvent& event) {
     offset = Screen::ToWorld(event.PressPosition) - Vec2(GetTransform()->Position());
     dragPixel = event.Position;
     BeginDragEvent.Invoke(this);
+    placeBeforeDrag = ParentIndex();
     isDragging = true;
     wasDragged = true;
     suspendedRaycaster = GetComponentInParent<GraphicRaycaster>();
@@ -325,8 +397,13 @@ void CardMovement::OnEndDrag(PointerEvent&) {
 
 void CardMovement::EndDrag() {
     if (!isDragging) return;
+    // The row settles its order as it hears of the end.
     EndDragEvent.Invoke(this);
     isDragging = false;
+    // A new order is kept as any other change to the player's rows is: the run asks for a save, which it drops in a
+    // match.
+    if (const Ref<GameManager>& run = cardComponent->GameManager; run && Holder() && ParentIndex() != placeBeforeDrag)
+        run->Save(false);
     if (suspendedRaycaster) suspendedRaycaster->SetEnabled(true);
     if (imageComponent) imageComponent->RaycastTarget = true;
     if (IsActiveAndEnabled()) StartRoutine(ForgetDrag());

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Transform.h"
 #include "engine/serialization/DesignerEvent.h"
 #include "engine/ui/PointerEvents.h"
@@ -104,8 +108,10 @@ private:
     void Unhover();
     void EndPackPurchase();
     void FollowPointer();
+    void CountPress();
     void RefreshButtons();
     void PlaceActionsBeside();
+    bool LeavesOtherCardsClear(const std::vector<Ref<Graphic>>& buttons) const;
     void KeepTooltipOff(const Rect& kept);
     Routine ForgetDrag();
     Routine BuyWithDelay();
@@ -118,7 +124,11 @@ private:
     /// From the card to where it was grabbed.
     Vec2 offset{0};
     Vec2 dragPixel{0};
+    int placeBeforeDrag = 0;
     double pointerDownTime = 0;
     double pointerUpTime = 0;
+    /// Of the press under way.
+    std::optional<std::int64_t> pressFrame;
+    double pressedFor = 0;
     RoutineHandle packPurchase;
 };

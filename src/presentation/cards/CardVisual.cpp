@@ -26,6 +26,9 @@ constexpr float GreatestSway = 60;
 constexpr float TwirlWhileHovered = 0.2f;
 constexpr float TriggerPunch = 40;
 constexpr float TriggerSeconds = 0.2f;
+/// Sideways, when a hold that only showed the tooltip lets go of a card that a tap would have chosen.
+constexpr float UnchosenShake = 14;
+constexpr float UnchosenShakeSeconds = 0.35f;
 constexpr double ShatterSeconds = 2;
 constexpr Vec3 Forward{0, 0, 1};
 
@@ -261,6 +264,12 @@ void CardVisual::PointerDown(const Ref<CardMovement>&) {
 void CardVisual::PointerUp(const Ref<CardMovement>&, bool longPress) {
     // A finger that slid off has had its exit already, and nothing else would shrink the card.
     if (cardMovement->isHovering) AnimateScale(longPress ? scaleOnHover : scaleOnSelect);
+    // The card shakes its head, so that a press held too long to choose it is not simply lost.
+    if (longPress && !cardMovement->wasDragged && cardMovement->Selectable() && cardMovement->Interactable()) {
+        Tweens::Complete(shakeParent);
+        Tweens::PunchPosition(shakeParent, shakeParent->Rotation() * Vec3(UnchosenShake, 0, 0), UnchosenShakeSeconds,
+                              6);
+    }
     OverrideSorting(canvas, false);
     visualShadow->SetLocalPosition(Vec3(shadowDistance, 0));
     OverrideSorting(shadowCanvas, true);

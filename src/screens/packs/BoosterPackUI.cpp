@@ -32,6 +32,8 @@ void BoosterPackUI::Describe(Schema<BoosterPackUI>& type) {
     type.Field("pickAmountDescriptionLocalized", &BoosterPackUI::pickAmountDescriptionLocalized);
     type.Field("pickAmountText", &BoosterPackUI::pickAmountText);
     type.Field("refusalText", &BoosterPackUI::refusalText);
+    type.Field("takeCaption", &BoosterPackUI::takeCaption);
+    type.Field("takeText", &BoosterPackUI::takeText);
     type.Field("packTooltip", &BoosterPackUI::packTooltip);
     type.Field("ShopUI", &BoosterPackUI::ShopUI);
 }
@@ -47,11 +49,22 @@ void BoosterPackUI::OnCreated() {
 
 void BoosterPackUI::OnStarted() { cardHolder->OnCardSelected.Add(this, &BoosterPackUI::OnCardSelected); }
 
+// Take says how many it takes, and stands aside while the panel above it explains a card that it would not take.
 void BoosterPackUI::Tick() {
     if (!IsShown()) return;
+    const CardList selected = cardHolder->GetSelectedCards();
+    const Ref<Card> read = PanelCard();
+    chooseButton->GetEntity()->SetActive(!read || std::ranges::find(selected, read) != selected.end());
     chooseButton->SetInteractable(CanChoose());
-    const auto basket = ShopUI->CheckCostAndSlots(cardHolder->GetSelectedCards(), true, shownBooster->IgnoreUseOnBuy);
+    UIUtils::TrySetText(takeCaption, takeText.Text(std::ssize(selected)));
+    const auto basket = ShopUI->CheckCostAndSlots(selected, true, shownBooster->IgnoreUseOnBuy);
     UIUtils::TrySetText(refusalText, ShopUI->ExplainRefusal(basket));
+}
+
+Ref<Card> BoosterPackUI::PanelCard() {
+    const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find();
+    const Ref<Tooltip> panel = handler ? handler->bigTooltip : nullptr;
+    return panel && panel->GetEntity()->ActiveInHierarchy() ? panel->ShownCard() : nullptr;
 }
 
 void BoosterPackUI::QueuePackOpen(const Ref<BoosterPack>& pack) {
@@ -103,10 +116,9 @@ void BoosterPackUI::OnCardSelected(Ref<Card> card, bool isSelected) {
     const CardList selected = cardHolder->GetSelectedCards();
     if (std::ssize(selected) <= PicksLeft()) return;
     if (PicksLeft() > 1) {
-        // Refused, but still read: the player may be weighing it against the cards already picked.
+        // Refused, but still read while the finger is on it: the player may be weighing it against the picks.
         card->Movement->Deselect();
-        card->Movement->ShowTooltip();
-        if (const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find()) handler->ReadCard = card;
+        if (card->Movement->isHovering) card->Movement->ShowTooltip();
         return;
     }
     for (const Ref<Card>& other : selected)

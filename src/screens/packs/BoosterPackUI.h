@@ -43,6 +43,8 @@ private:
     void ShowPrompt() const;
     int PicksLeft() const;
     bool CanChoose() const;
+    /// The card that the shared panel explains, if it is shown.
+    static Ref<Card> PanelCard();
 
     Ref<Button> skipButton;
     Ref<Button> chooseButton;
@@ -51,6 +53,9 @@ private:
     LocalizedString pickAmountDescriptionLocalized;
     Ref<Label> pickAmountText;
     Ref<Label> refusalText;
+    Ref<Label> takeCaption;
+    /// One argument: how many cards are picked.
+    LocalizedString takeText;
     Ref<Tooltip> packTooltip;
     Ref<class ShopUI> ShopUI;
 

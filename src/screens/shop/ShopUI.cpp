@@ -12,8 +12,6 @@
 #include "presentation/widgets/WarningManager.h"
 #include "run/GameManager.h"
 #include "screens/packs/BoosterPackUI.h"
-#include "screens/tooltips/MobileTooltipHandler.h"
-#include "screens/tooltips/Tooltip.h"
 #include "utilities/UIUtils.h"
 
 void ShopUI::Describe(Schema<ShopUI>& type) {
@@ -67,32 +65,23 @@ void ShopUI::OnStarted() {
     for (const Ref<ShopCardHolder>& row : AllCardHolders()) row->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
 }
 
+// The spells too, which the sell button sells as well.
 void ShopUI::OnActivated() {
-    gameManager->JokerHolder->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
-    if (!Only1CardSelected) return;
-    for (const Ref<HorizontalCardHolder>& row : OwnedRows()) row->OnCardSelected.Add(this, &ShopUI::DeselectOtherCards);
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows()) row->OnCardSelected.Add(this, &ShopUI::RefreshOnSelect);
 }
 
 void ShopUI::OnDeactivated() {
     if (!gameManager) return;
-    if (gameManager->JokerHolder) gameManager->JokerHolder->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
     for (const Ref<HorizontalCardHolder>& row : OwnedRows())
-        if (row) row->OnCardSelected.Remove(this, &ShopUI::DeselectOtherCards);
-}
-
-void ShopUI::Tick() {
-    if (gameManager->IsInShop() && (CurrentMeans() != shownMeans || PanelCard() != panelCard)) RefreshUI();
+        if (row) row->OnCardSelected.Remove(this, &ShopUI::RefreshOnSelect);
 }
 
 std::array<Ref<HorizontalCardHolder>, 2> ShopUI::OwnedRows() const {
     return {gameManager->JokerHolder, gameManager->ConsumableCardHolder};
 }
 
-// The panel beside the shelves explains one card, and its two buttons may act on that card alone.
-Ref<Card> ShopUI::PanelCard() const {
-    const Ref<MobileTooltipHandler> handler = MobileTooltipHandler::Find();
-    const Ref<Tooltip> panel = handler ? handler->bigTooltip : nullptr;
-    return panel && panel->GetEntity()->ActiveSelf() ? panel->ShownCard() : nullptr;
+void ShopUI::Tick() {
+    if (gameManager->IsInShop() && CurrentMeans() != shownMeans) RefreshUI();
 }
 
 void ShopUI::Show(std::function<void()> onClose, bool generateItems) {
@@ -119,33 +108,35 @@ void ShopUI::EnableButtons(bool enable) {
 
 void ShopUI::RefreshUI() {
     shownMeans = CurrentMeans();
-    panelCard = PanelCard();
     for (const Ref<ShopCardHolder>& row : AllCardHolders())
         for (const Ref<Card>& card : *row) {
             UIUtils::TrySetText(card->PriceText, GetBuyCost(card));
             if (card->Movement->BuyButton) card->Movement->BuyButton->SetInteractable(buttonsEnabled && CanBuy(card));
         }
 
+    // Each button names what it acts on, the cards shown selected: their total, and how many where more than one.
     const CardList offers = SelectedOffers();
     const Basket basket = CheckCostAndSlots(offers, false);
-    // With nothing chosen, a price of 0 would read as an offer for nothing.
-    const bool choosing = !offers.empty();
-    const bool panelShowsOffer = panelCard && std::ranges::find(offers, panelCard) != offers.end();
-    UIUtils::TrySetText(totalCostText, choosing ? Format("{0} Buy", basket.TotalCost) : std::string("Buy"));
+    UIUtils::TrySetText(totalCostText, Caption("Buy", basket.TotalCost, offers.size()));
     UIUtils::TrySetText(refusalText, ExplainRefusal(basket));
-    buyButton->SetInteractable(buttonsEnabled && basket && choosing && panelShowsOffer);
+    buyButton->SetInteractable(buttonsEnabled && basket && !offers.empty());
 
     UIUtils::TrySetText(rerollCost, Format("{0} Reroll", GetRerollCost()));
     rerollButton->SetInteractable(buttonsEnabled && gameManager->EffectiveMoney() >= GetRerollCost());
     closeButton->SetInteractable(buttonsEnabled);
 
-    // Only what the sell button sells: a consumable is sold through its own action.
-    const CardList toSell = SelectedJokersToSell();
+    const CardList toSell = SelectedCardsToSell();
     int proceeds = 0;
-    for (const Ref<Card>& joker : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(joker));
-    UIUtils::TrySetText(sellCostLabel, toSell.empty() ? std::string("Sell") : Format("{0} Sell", proceeds));
-    const bool panelShowsSale = panelCard && std::ranges::find(toSell, panelCard) != toSell.end();
-    sellButton->SetInteractable(buttonsEnabled && !toSell.empty() && panelShowsSale);
+    for (const Ref<Card>& card : toSell) proceeds = SaturatingAdd(proceeds, GetSellCost(card));
+    UIUtils::TrySetText(sellCostLabel, Caption("Sell", proceeds, toSell.size()));
+    sellButton->SetInteractable(buttonsEnabled && !toSell.empty());
+}
+
+// With nothing chosen, a price of 0 would read as an offer for nothing.
+std::string ShopUI::Caption(std::string_view action, int total, std::size_t count) {
+    if (count == 0) return std::string(action);
+    if (count == 1) return Format("{0} {1}", total, action);
+    return Format("{0} {1} {2}", total, action, count);
 }
 
 ShopUI::Means ShopUI::CurrentMeans() const {
@@ -164,14 +155,9 @@ CardList ShopUI::SelectedOffers() const {
     return selected;
 }
 
-// In the shop the player's own cards count too, since the panel explains one card at a time.
 void ShopUI::DeselectOtherCards(Ref<Card> selectedCard, bool selected) {
     if (!selected) return;
-    CardList others = SelectedOffers();
-    if (gameManager->IsInShop())
-        for (const Ref<HorizontalCardHolder>& row : OwnedRows())
-            for (const Ref<Card>& card : row->GetSelectedCards()) others.push_back(card);
-    for (const Ref<Card>& card : others)
+    for (const Ref<Card>& card : SelectedOffers())
         if (card != selectedCard) card->Movement->Deselect();
 }
 

@@ -105,10 +105,10 @@ private:
     void StockBlessings();
 
     bool IsOnOffer(const Ref<Card>& card) const;
-    CardList SelectedJokersToSell() const;
-    Means CurrentMeans() const;
+    CardList SelectedCardsToSell() const;
     std::array<Ref<HorizontalCardHolder>, 2> OwnedRows() const;
-    Ref<Card> PanelCard() const;
+    Means CurrentMeans() const;
+    static std::string Caption(std::string_view action, int total, std::size_t count);
     void OnBuyPressed();
     void WatchPack(Ref<Card> pack);
     void EnableButtons(bool enable);
@@ -137,7 +137,6 @@ private:
     std::function<void()> OnClose;
     Ref<Card> tearingPack;
     Means shownMeans;
-    Ref<Card> panelCard;
     int rerollCount = 0;
     bool buttonsEnabled = true;
     float costMultiplier = 1;

@@ -161,15 +161,20 @@ void ShopUI::DoBuyCard(Ref<Card> card) {
     card->AquireToCorrectHolder(false, true);
 }
 
-CardList ShopUI::SelectedJokersToSell() const {
-    CardList jokers = gameManager->JokerHolder->GetSelectedCards();
-    std::erase_if(jokers, std::not_fn(CanBeSold));
-    std::ranges::reverse(jokers);
-    return jokers;
+// The jokers from the last to the first, then the spells. The label counts the spells' value too, and a spell shown
+// in the panel beside a Sell button that would not sell it read as a button that did nothing.
+CardList ShopUI::SelectedCardsToSell() const {
+    CardList cards;
+    for (const Ref<HorizontalCardHolder>& row : OwnedRows()) {
+        CardList selected = row->GetSelectedCards();
+        std::erase_if(selected, std::not_fn(CanBeSold));
+        cards.insert(cards.end(), selected.rbegin(), selected.rend());
+    }
+    return cards;
 }
 
 void ShopUI::SellSelectedCards() {
-    for (const Ref<Card>& joker : SelectedJokersToSell()) SellCard(joker);
+    for (const Ref<Card>& card : SelectedCardsToSell()) SellCard(card);
 }
 
 void ShopUI::SellCard(Ref<Card> card) {

@@ -21,7 +21,4 @@ public:
 
     /// Hides the note for none.
     void ShowTag(const Ref<ITooltipTag>& tag);
-
-    /// A card that a tap asked to read without choosing it: the big tooltip stays on it until the next touch of a card.
-    Ref<Card> ReadCard;
 };

@@ -43,6 +43,7 @@ void Tooltip::Describe(Schema<Tooltip>& type) {
     type.Field("ExplainsEveryTag", &Tooltip::ExplainsEveryTag);
     type.Field("Picture", &Tooltip::Picture);
     type.Field("PictureBackground", &Tooltip::PictureBackground);
+    type.Field("PictureLayers", &Tooltip::PictureLayers);
     type.Operation("Clear", &Tooltip::Clear);
 }
 
@@ -56,7 +57,8 @@ void Tooltip::SetCard(const Ref<Card>& card) {
     SetText(card->Name(), text);
     ShowRarityBadge(card->CardDefinition()->Rarity);
     const Image& background = *card->Visual->FrontBG;
-    ShowPicture(card->Visual->FrontImage->GetSprite(), background.Enabled() ? background.GetSprite() : nullptr);
+    ShowPicture(card->Visual->FrontImage->GetSprite(), background.Enabled() ? background.GetSprite() : nullptr,
+                card->Visual.Get());
 
     DestroySpawned();
     Ref<ITooltipTag> noted;
@@ -133,9 +135,14 @@ void Tooltip::ShowRarityBadge(int rarity) {
         if (RarityBadgeActiveObject[i]) RarityBadgeActiveObject[i]->SetActive(i == rarity);
 }
 
-void Tooltip::ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background) {
+void Tooltip::ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background, const CardVisual* layers) {
     ShowSprite(Picture, face);
     ShowSprite(PictureBackground, background);
+    for (std::size_t i = 0; i < PictureLayers.size(); ++i) {
+        const bool shown =
+            layers && i < layers->CustomLayers.size() && layers->CustomLayers[i] && layers->CustomLayers[i]->Enabled();
+        ShowSprite(PictureLayers[i], shown ? layers->CustomLayers[i]->GetSprite() : nullptr);
+    }
 }
 
 void Tooltip::DestroySpawned() {

@@ -7,6 +7,7 @@
 
 class Card;
 class CardDefinition;
+class CardVisual;
 class GameManager;
 class IDescription;
 class IDisplayable;
@@ -35,6 +36,8 @@ public:
     /// Show the face of the card that is being explained.
     Ref<Image> Picture;
     Ref<Image> PictureBackground;
+    /// Over the face, as a card's own layers are, such as the rubble that hides a stone card's rank and suit.
+    std::vector<Ref<Image>> PictureLayers;
 
     static void Describe(Schema<Tooltip>& type);
 
@@ -53,7 +56,7 @@ private:
     void Follow(const Ref<IDescription>& source);
     void ShowTagNote(const Ref<ITooltipTag>& tag);
     void ShowRarityBadge(int rarity);
-    void ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background);
+    void ShowPicture(const Ref<Sprite>& face, const Ref<Sprite>& background, const CardVisual* layers = nullptr);
     void DestroySpawned();
     void AddChip(const ITooltipTag& tag);
     void AddSubTooltip(const Ref<ITooltipTag>& tag);
