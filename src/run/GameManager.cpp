@@ -113,7 +113,7 @@ void GameManager::OnStarted() {
     JokerHolder->OnCardAddedEvent.Add(this, &GameManager::OnJokerAdded);
     JokerHolder->OnCardRemovedEvent.Add(this, &GameManager::OnJokerRemoved);
     PlayerDataManager::Instance()->BeforeQueuedWrite.Add(this, &GameManager::WriteQueuedSave);
-    SettleSavedDungeonPoints();
+    TakeUpSavedRun();
     if (DeckSelectMenu) DeckSelectMenu->Show();
 }
 
@@ -303,6 +303,7 @@ void GameManager::DoGameWinUnlocks() {
 
 void GameManager::ShowGameWinScreen() {
     Log::Info("Game Won");
+    TellOfFailingSaves();
     GameWinActiveObject->SetActive(true);
     RestartButton->OnClick.Clear();
     RestartButton->OnClick.Add(this, &GameManager::ReloadScene);
@@ -318,6 +319,7 @@ void GameManager::OnGameOver() {
     CommitMatchStats();
     isInGame = false;
     Save(true);
+    TellOfFailingSaves();
 }
 
 void GameManager::ReloadScene() {

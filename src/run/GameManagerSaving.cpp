@@ -52,15 +52,29 @@ void GameManager::WriteSave() {
     LiftRulesOfLeavingJokers();
     // A request left standing would be served after a starting match has taken its gambit's price.
     saveQueued = false;
-    const GameSaveData data = CreateGameSaveData();
+    WriteRecord(CreateGameSaveData());
+}
+
+void GameManager::WriteRecord(const GameSaveData& data) {
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    const bool saved = PlayerDataManager::Instance()->SaveWithRun(saveName, data);
+    if (data.IsInGame) return;
     // Backups behind the record of no run hold only runs that have ended, and a lost run must never come back.
-    if (PlayerDataManager::Instance()->SaveWithRun(saveName, data) && !data.IsInGame)
-        SaveLoadManager::Instance()->RemoveBackups(saveName);
+    if (saved) store->ResetBackups(saveName);
+    // The run is over whatever the disk says. Its file goes, which needs no room, so that no later launch resumes it;
+    // this launch reads the record of no run that the disk did not take.
+    else if (!store->IsHeld(saveName)) store->Forget(saveName);
 }
 
 void GameManager::LeaveScene() {
     WriteQueuedSave();
+    // The next chance for a save that failed.
+    if (!leaving && SaveLoadManager::Instance()->IsUnsaved(saveName)) WriteRecord(ReadSavedRun());
     leaving = true;
+}
+
+void GameManager::TellOfFailingSaves() const {
+    if (SaveLoadManager::Instance()->HasUnsaved()) NotificationUI::QueueSaveNotice("notice.saveFailed", true);
 }
 
 GameSaveData GameManager::CreateGameSaveData() const {
@@ -104,23 +118,32 @@ GameSaveData GameManager::CreateGameSaveData() const {
 }
 
 GameSaveData GameManager::ReadSavedRun() const {
+    // Whichever part of the scene reads first, the run manager takes up what the file says before anyone else.
+    if (!savedRunTakenUp) const_cast<GameManager&>(*this).TakeUpSavedRun();
     SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
+    return ReadSavedRun(outcome);
+}
+
+GameSaveData GameManager::ReadSavedRun(SaveLoadManager::Recovery& outcome) const {
     GameSaveData data;
     Guarded(this, [&] {
-        const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
-        data = store->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
-        // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
-        if (!data.IsInGame && outcome != SaveLoadManager::Recovery::Lost) store->RemoveBackups(saveName);
+        data = SaveLoadManager::Instance()->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
     });
-    NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.runRestored"
-                                    : outcome == SaveLoadManager::Recovery::Lost   ? "notice.runLost"
-                                                                                   : "");
     return data;
 }
 
-// Done as the scene starts, before the points can be spent, and whether or not the run is ever resumed.
-void GameManager::SettleSavedDungeonPoints() {
-    GameSaveData data = ReadSavedRun();
+// Done once as the scene starts, before the points can be spent, and whether or not the run is ever resumed. Later
+// readings of the save tell nothing, so that a notice that was dismissed does not come back.
+void GameManager::TakeUpSavedRun() {
+    using enum SaveLoadManager::Recovery;
+    if (std::exchange(savedRunTakenUp, true)) return;
+    SaveLoadManager::Recovery outcome = None;
+    GameSaveData data = ReadSavedRun(outcome);
+    // A damaged record of no run, after a game over, took nothing from the player.
+    const bool toldOfRun = data.IsInGame || outcome == Lost || outcome == Unopened;
+    NotificationUI::QueueSaveNotice(toldOfRun ? NotificationUI::SaveNoticeFor(outcome, "run") : "");
+    // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
+    if (!data.IsInGame && (outcome == None || outcome == Restored)) SaveLoadManager::Instance()->ResetBackups(saveName);
     if (data.DungeonPointsDue <= 0) return;
     PlayerStats& profile = PlayerDataManager::Profile();
     profile.SetDungeonPoints(std::max(profile.DungeonPoints(), std::exchange(data.DungeonPointsDue, 0)));

@@ -32,7 +32,7 @@ struct Store : Record {
         FileSystem& files = FileSystem::Current();
         if (folder.empty() || !files.Exists(file)) return;
         try {
-            static_cast<Record&>(*this) = Json::FromText<Record>(files.Read(file));
+            static_cast<Record&>(*this) = Json::FromText<Record>(files.ReadSaved(file, FileSystem::Links::Followed));
         } catch (const std::exception& error) {
             // Out of memory included: a file that cannot be read is the file's fault, never the game's.
             Log::Warning("The preferences cannot be read, so the defaults apply: {0}", error.what());
