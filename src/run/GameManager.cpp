@@ -24,6 +24,7 @@
 #include "run/match/MatchManager.h"
 #include "run/progression/PlayerDataManager.h"
 #include "run/progression/UnlockTriggers.h"
+#include "run/storage/GameSaveData.h"
 #include "screens/blinds/MatchSelectMenu.h"
 #include "screens/decks/DeckDisplayScreen.h"
 #include "screens/setup/DeckSelectMenu.h"
@@ -113,7 +114,8 @@ void GameManager::OnStarted() {
     JokerHolder->OnCardAddedEvent.Add(this, &GameManager::OnJokerAdded);
     JokerHolder->OnCardRemovedEvent.Add(this, &GameManager::OnJokerRemoved);
     PlayerDataManager::Instance()->BeforeQueuedWrite.Add(this, &GameManager::WriteQueuedSave);
-    TakeUpSavedRun();
+    // What the run save says is taken up before anything of the scene shows it.
+    ReadSavedRun();
     if (DeckSelectMenu) DeckSelectMenu->Show();
 }
 

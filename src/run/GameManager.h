@@ -286,7 +286,7 @@ private:
     GameSaveData ReadSavedRun(SaveLoadManager::Recovery& outcome) const;
     void LiftRulesOfLeavingJokers();
     void LeaveScene();
-    void TakeUpSavedRun();
+    GameSaveData TakeUpSavedRun();
     void RestoreCards(const GameSaveData& gameData);
     void RestoreBlessings(const GameSaveData& gameData);
     void RestoreProgress(const GameSaveData& gameData);

@@ -10,6 +10,7 @@
 #include "cards/holders/ShopCardHolder.h"
 #include "cards/spells/SpellDefinition.h"
 #include "engine/core/Time.h"
+#include "engine/storage/FileSystem.h"
 #include "run/progression/PlayerDataManager.h"
 #include "run/storage/GameSaveData.h"
 #include "run/storage/SaveLoadManager.h"
@@ -119,7 +120,7 @@ GameSaveData GameManager::CreateGameSaveData() const {
 
 GameSaveData GameManager::ReadSavedRun() const {
     // Whichever part of the scene reads first, the run manager takes up what the file says before anyone else.
-    if (!savedRunTakenUp) const_cast<GameManager&>(*this).TakeUpSavedRun();
+    if (!savedRunTakenUp) return const_cast<GameManager&>(*this).TakeUpSavedRun();
     SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
     return ReadSavedRun(outcome);
 }
@@ -134,18 +135,22 @@ GameSaveData GameManager::ReadSavedRun(SaveLoadManager::Recovery& outcome) const
 
 // Done once as the scene starts, before the points can be spent, and whether or not the run is ever resumed. Later
 // readings of the save tell nothing, so that a notice that was dismissed does not come back.
-void GameManager::TakeUpSavedRun() {
+GameSaveData GameManager::TakeUpSavedRun() {
     using enum SaveLoadManager::Recovery;
-    if (std::exchange(savedRunTakenUp, true)) return;
+    savedRunTakenUp = true;
     SaveLoadManager::Recovery outcome = None;
     GameSaveData data = ReadSavedRun(outcome);
     // A damaged record of no run, after a game over, took nothing from the player.
     const bool toldOfRun = data.IsInGame || outcome == Lost || outcome == Unopened;
     NotificationUI::QueueSaveNotice(toldOfRun ? NotificationUI::SaveNoticeFor(outcome, "run") : "");
+    // Nothing can say, on a disk that takes no writes, that the run it holds has since been lost.
+    const std::string folder = SaveLoadManager::Instance()->GetSaveFolderPath();
+    if (data.IsInGame && FileSystem::Current().IsReadOnly(folder)) NotificationUI::QueueSaveNotice("notice.readOnly");
     // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
     if (!data.IsInGame && (outcome == None || outcome == Restored)) SaveLoadManager::Instance()->ResetBackups(saveName);
-    if (data.DungeonPointsDue <= 0) return;
+    if (data.DungeonPointsDue <= 0) return data;
     PlayerStats& profile = PlayerDataManager::Profile();
     profile.SetDungeonPoints(std::max(profile.DungeonPoints(), std::exchange(data.DungeonPointsDue, 0)));
     if (profile.init) PlayerDataManager::Instance()->SaveWithRun(saveName, data);
+    return data;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -200,4 +201,9 @@ void DiskFileSystem::Remove(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
     Check(error, "remove", file);
+}
+
+bool DiskFileSystem::IsReadOnly(const Path& folder) {
+    struct statvfs disk{};
+    return ::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }

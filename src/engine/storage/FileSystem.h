@@ -61,6 +61,8 @@ public:
     virtual void CreateFolder(const Path& folder) = 0;
     /// Nothing happens when there is no such file.
     virtual void Remove(const Path& file) = 0;
+    /// Whether the folder lies on a disk that takes no writes at all; false when that cannot be told.
+    virtual bool IsReadOnly(const Path& folder) = 0;
 
     /// Whenever this fails or the power goes, the file holds either its old content or all of the new. A failure
     /// leaves no scratch file behind.
@@ -94,6 +96,7 @@ public:
     void FlushFolder(const Path& folder) override;
     void CreateFolder(const Path& folder) override;
     void Remove(const Path& file) override;
+    bool IsReadOnly(const Path& folder) override;
 };
 
 /// The real disk without the waits for it, for throwaway folders that no power cut can matter to.

@@ -126,6 +126,9 @@ public:
         Refuse(folder / "");
         DiskFileSystem::CreateFolder(folder);
     }
+    bool IsReadOnly(const Path& folder) override {
+        return lock == Lock::Writes && folder.lexically_normal().string().starts_with(locked.string());
+    }
 
 private:
     bool Inside(const Path& path) const {
@@ -715,6 +718,16 @@ TEST_P(FailingDiskTest, ASaveThatFailsIsToldOnceAndAgainAtTheEndOfTheRunWhichSta
     Launch();
     EXPECT_EQ(SavedMoney(), -1) << "at the next launch";
     TakeLog(LogLevel::Error, "");
+}
+
+// Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
+TEST_F(SavesTest, ARunOnADiskThatTakesNoWritesIsOfferedWithAWarning) {
+    PrepareFolder();
+    app->GetServices().Provide<FileSystem>(
+        std::make_shared<LockedDisk>(PathOf("").parent_path(), LockedDisk::Lock::Writes));
+    Launch();
+    EXPECT_EQ(SavedMoney(), 13);
+    EXPECT_EQ(Notice(), "Saves cannot be written");
 }
 
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FailingDiskTest, testing::Bool(),

@@ -66,6 +66,7 @@ public:
         flushedNames = names;
     }
     void CreateFolder(const Path&) override { Operate(); }
+    bool IsReadOnly(const Path&) override { return false; }
     void Remove(const Path& file) override {
         Operate();
         names.erase(file);
