@@ -143,11 +143,15 @@ GameSaveData GameManager::TakeUpSavedRun() {
     // A damaged record of no run, after a game over, took nothing from the player.
     const bool toldOfRun = data.IsInGame || outcome == Lost || outcome == Unopened;
     NotificationUI::QueueSaveNotice(toldOfRun ? NotificationUI::SaveNoticeFor(outcome, "run") : "");
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    // What this launch failed to save it knows to be the latest; of what the disk holds, that is not sure.
+    const bool fromDisk = !store->IsUnsaved(saveName);
     // Nothing can say, on a disk that takes no writes, that the run it holds has since been lost.
-    const std::string folder = SaveLoadManager::Instance()->GetSaveFolderPath();
-    if (data.IsInGame && FileSystem::Current().IsReadOnly(folder)) NotificationUI::QueueSaveNotice("notice.readOnly");
-    // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
-    if (!data.IsInGame && (outcome == None || outcome == Restored)) SaveLoadManager::Instance()->ResetBackups(saveName);
+    if (data.IsInGame && fromDisk && FileSystem::Current().IsReadOnly(store->GetSaveFolderPath()))
+        NotificationUI::QueueSaveNotice("notice.readOnly");
+    // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run. An
+    // older record on the disk than the launch meant to save must not become a backup.
+    if (!data.IsInGame && (outcome == None || outcome == Restored) && fromDisk) store->ResetBackups(saveName);
     if (data.DungeonPointsDue <= 0) return data;
     PlayerStats& profile = PlayerDataManager::Profile();
     profile.SetDungeonPoints(std::max(profile.DungeonPoints(), std::exchange(data.DungeonPointsDue, 0)));

@@ -27,6 +27,8 @@ struct Store : Record {
     std::filesystem::path folder = Application::Current().Options().DataFolder;
     std::filesystem::path file = folder / "preferences.json";
     bool changed = false;
+    /// The last write failed, which has been logged once.
+    bool failing = false;
 
     Store() {
         FileSystem& files = FileSystem::Current();
@@ -86,8 +88,10 @@ void Save() {
         FileSystem::Current().CreateFolder(store->folder);
         FileSystem::Current().WriteSafely(store->file, Json::ToText<Record>(*store));
         store->changed = false;
+        store->failing = false;
     } catch (const FileError& error) {
-        Log::Error(error.what());
+        // Every later change tries again, and says nothing new.
+        if (!std::exchange(store->failing, true)) Log::Error(error.what());
     }
 }
 

@@ -83,6 +83,11 @@ void PlayerDataManager::WriteQueuedSave() {
 
 bool PlayerDataManager::SaveWithRun(const std::string& runName, const GameSaveData& run) {
     const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    // A run save that could not be opened is left as it is, and the profile is saved on its own.
+    if (store->IsHeld(runName)) {
+        if (saveQueued || lastWriteFailed) Save(true);
+        return false;
+    }
     if ((saveQueued || lastWriteFailed) && PlayerStats().init && !store->IsHeld(saveName)) {
         saveQueued = false;
         lastWriteFailed = !store->SaveTogether(saveName, playerStats, runName, run);

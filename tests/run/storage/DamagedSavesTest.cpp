@@ -606,6 +606,27 @@ TEST_F(SavesTest, AProfileThatCannotBeOpenedIsLeftAsItIsAndPlayedOnFromItsBackup
     EXPECT_FALSE(fs::exists(PathOf("playerStats.dat.damaged")));
 }
 
+TEST_F(SavesTest, ARunThatCannotBeOpenedIsLeftAsItIsWhileTheProfileIsSaved) {
+    PrepareFolder();
+    const std::string before = SaveFiles::Read(SaveFiles::Run);
+    app->GetServices().Provide<FileSystem>(
+        std::make_shared<LockedDisk>(PathOf(SaveFiles::Run), LockedDisk::Lock::File));
+    Launch();
+    EXPECT_EQ(SavedMoney(), 12);
+    EXPECT_EQ(Notice(), "Run not opened");
+
+    Game()->Load();
+    Step(3);
+    Game()->SetMoney(30);
+    Game()->Save(false);
+    PlayerDataManager::Profile().SetDungeonPoints(7);
+    Step(3);
+    EXPECT_EQ(SaveFiles::Read(SaveFiles::Run), before);
+    EXPECT_EQ(Json::FromText<PlayerStats>(SaveFiles::Read(SaveFiles::Profile)).DungeonPoints(), 7);
+    EXPECT_FALSE(fs::exists(PathOf("devSave.dat.damaged")));
+    TakeLog(LogLevel::Warning, "nothing is saved over it");
+}
+
 // As for a save folder of mode 000, which not even its names can be read from.
 TEST_F(SavesTest, ASaveFolderThatCannotBeSearchedStillLetsTheGameStart) {
     PrepareFolder();
