@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "cards/definitions/CardDefinition.h"
 #include "cards/definitions/DeckDefinition.h"
@@ -43,10 +42,9 @@ void PlayerStats::Describe(Schema<PlayerStats>& type) {
 }
 
 std::string PlayerStats::FindFault() const {
-    // A count that could only have saturated, and so was never counted.
-    const auto isCount = [](auto count) { return count >= 0 && count < std::numeric_limits<decltype(count)>::max(); };
-    const auto badCount = [&](const auto& table) {
-        return std::ranges::any_of(table, [&](const auto& entry) { return !isCount(entry.Value); });
+    // A count saturates rather than wrap, so its largest value is one that the game writes too.
+    const auto badCount = [](const auto& table) {
+        return std::ranges::any_of(table, [](const auto& entry) { return entry.Value < 0; });
     };
     if (badCount(Stats) || badCount(PlayedHands) || badCount(UnlockCriteriaCount))
         return "it holds a count out of range";

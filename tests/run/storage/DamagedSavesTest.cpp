@@ -209,6 +209,17 @@ const std::vector<Damage>& Damages() {
                       "",
                       saveAfter};
     };
+    // A profile of the right shape with a value that the game never writes, which is damage.
+    const auto absurdProfile = [](const char* way, std::string pattern, std::string replacement) {
+        return Damage{way,
+                      [=] { Rewrite(SaveFiles::Profile, pattern, replacement); },
+                      3,
+                      13,
+                      {{"playerStats.dat.damaged", ""}},
+                      LogLevel::Warning,
+                      "playerStats.dat from",
+                      "Progress restored"};
+    };
     static const std::vector<Damage> damages = {
         {"profile that is an empty object",
          write(SaveFiles::Profile, "{}"),
@@ -387,30 +398,14 @@ const std::vector<Damage>& Damages() {
          Warning,
          "playerStats.dat from",
          "Progress restored"},
-        {"profile that has beaten a difficulty of 2147483647",
-         [] {
-             Rewrite(SaveFiles::Profile, R"("HighestBeatenDifficulties":\[[^\]]*\])",
-                     R"("HighestBeatenDifficulties":[0,2147483647])");
-         },
-         3,
-         13,
-         {{"playerStats.dat.damaged", ""}},
-         Warning,
-         "playerStats.dat from",
-         "Progress restored"},
-        {"profile with counts of -1, 1e308 and not a number",
-         [] {
-             Rewrite(SaveFiles::Profile, R"("Stats":\{"_serializedList":\[[^\]]*\]\})",
-                     R"("Stats":{"_serializedList":[{"Key":0,"Value":-1},{"Key":1,"Value":1e308}]})");
-             Rewrite(SaveFiles::Profile, R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
-                     R"("FloatStats":{"_serializedList":[{"Key":0,"Value":"NaN"}]})");
-         },
-         3,
-         13,
-         {{"playerStats.dat.damaged", ""}},
-         Warning,
-         "playerStats.dat from",
-         "Progress restored"},
+        absurdProfile("profile that has beaten a difficulty of 2147483647", R"("HighestBeatenDifficulties":\[[^\]]*\])",
+                      R"("HighestBeatenDifficulties":[0,2147483647])"),
+        absurdProfile("profile with a count of -1", R"("Stats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("Stats":{"_serializedList":[{"Key":0,"Value":-1}]})"),
+        absurdProfile("profile with a total of 1e308", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("FloatStats":{"_serializedList":[{"Key":0,"Value":1e308}]})"),
+        absurdProfile("profile with a total that is not a number", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("FloatStats":{"_serializedList":[{"Key":1,"Value":"NaN"}]})"),
         {"run that has no plays",
          [] { Rewrite(SaveFiles::Run, R"("MaxPlays":\d+)", R"("MaxPlays":0)"); },
          4,
