@@ -482,15 +482,26 @@ INSTANTIATE_TEST_SUITE_P(EachWayOfFailing, DamagedSavesTest, testing::Range<std:
                              return name;
                          });
 
-class SavesTest : public SaveFolder {};
+class SavesTest : public SaveFolder {
+protected:
+    /// Launches with the game kept out of `at` as `lock` says.
+    void LaunchLocked(const fs::path& at, LockedDisk::Lock lock) {
+        app->GetServices().Provide<FileSystem>(std::make_shared<LockedDisk>(at, lock));
+        Launch();
+    }
+    /// Launches, resumes the saved run and loses it.
+    void LoseTheSavedRun() {
+        Launch();
+        Game()->Load();
+        Step(3);
+        Game()->OnGameOver();
+        Step(3);
+    }
+};
 
 TEST_F(SavesTest, ALostRunNeverComesBackFromABackup) {
     PrepareFolder();
-    Launch();
-    Game()->Load();
-    Step(3);
-    Game()->OnGameOver();
-    Step(3);
+    LoseTheSavedRun();
     Relaunch();
     EXPECT_EQ(SavedMoney(), -1);
     EXPECT_FALSE(fs::exists(PathOf("devSave.dat.damaged")));
@@ -579,55 +590,49 @@ TEST_F(SavesTest, AProfileThatIsALinkIsReadThroughAndThenReplacedByAFileOfTheGam
     EXPECT_EQ(Points(), 10);
 }
 
+struct Unopened {
+    std::string record;
+    /// Dungeon points and run money after the launch.
+    int points;
+    int money;
+    const char* notice;
+};
+
+class UnopenedSaveTest : public SavesTest, public testing::WithParamInterface<Unopened> {};
+
 // As for a file of mode 000, or one of another owner.
-TEST_F(SavesTest, AProfileThatCannotBeOpenedIsLeftAsItIsAndPlayedOnFromItsBackup) {
+TEST_P(UnopenedSaveTest, IsLeftAsItIsAndPlayedOnFromItsBackupWhileTheOtherRecordIsSaved) {
+    const Unopened& row = GetParam();
     PrepareFolder();
-    const std::string before = SaveFiles::Read(SaveFiles::Profile);
-    app->GetServices().Provide<FileSystem>(
-        std::make_shared<LockedDisk>(PathOf(SaveFiles::Profile), LockedDisk::Lock::File));
-    Launch();
-    EXPECT_EQ(Points(), 3);
-    EXPECT_EQ(Notice(), "Progress not opened");
+    const std::string before = SaveFiles::Read(row.record);
+    LaunchLocked(PathOf(row.record), LockedDisk::Lock::File);
+    EXPECT_EQ(Points(), row.points);
+    EXPECT_EQ(SavedMoney(), row.money);
+    EXPECT_EQ(Notice(), row.notice);
+
+    Game()->Load();
+    Step(3);
+    Game()->SetMoney(30);
+    Game()->Save(false);
+    PlayerDataManager::Profile().SetDungeonPoints(7);
+    Step(3);
+    EXPECT_EQ(SaveFiles::Read(row.record), before);
+    if (row.record == SaveFiles::Profile)
+        EXPECT_EQ(Json::FromText<GameSaveData>(SaveFiles::Read(SaveFiles::Run)).Money, 30);
+    else EXPECT_EQ(Json::FromText<PlayerStats>(SaveFiles::Read(SaveFiles::Profile)).DungeonPoints(), 7);
+    EXPECT_FALSE(fs::exists(PathOf(row.record + ".damaged")));
     EXPECT_GE(TakeLog(LogLevel::Warning, "nothing is saved over it"), 1);
-
-    Game()->Load();
-    Step(3);
-    PlayerDataManager::Profile().SetDungeonPoints(7);
-    Game()->SetMoney(30);
-    Game()->Save(false);
-    Step(3);
-    EXPECT_EQ(SaveFiles::Read(SaveFiles::Profile), before);
-    EXPECT_EQ(Json::FromText<GameSaveData>(SaveFiles::Read(SaveFiles::Run)).Money, 30);
-    EXPECT_FALSE(fs::exists(PathOf("playerStats.dat.damaged")));
 }
 
-TEST_F(SavesTest, ARunThatCannotBeOpenedIsLeftAsItIsWhileTheProfileIsSaved) {
-    PrepareFolder();
-    const std::string before = SaveFiles::Read(SaveFiles::Run);
-    app->GetServices().Provide<FileSystem>(
-        std::make_shared<LockedDisk>(PathOf(SaveFiles::Run), LockedDisk::Lock::File));
-    Launch();
-    EXPECT_EQ(SavedMoney(), 12);
-    EXPECT_EQ(Notice(), "Run not opened");
-
-    Game()->Load();
-    Step(3);
-    Game()->SetMoney(30);
-    Game()->Save(false);
-    PlayerDataManager::Profile().SetDungeonPoints(7);
-    Step(3);
-    EXPECT_EQ(SaveFiles::Read(SaveFiles::Run), before);
-    EXPECT_EQ(Json::FromText<PlayerStats>(SaveFiles::Read(SaveFiles::Profile)).DungeonPoints(), 7);
-    EXPECT_FALSE(fs::exists(PathOf("devSave.dat.damaged")));
-    TakeLog(LogLevel::Warning, "nothing is saved over it");
-}
+INSTANTIATE_TEST_SUITE_P(ProfileOrRun, UnopenedSaveTest,
+                         testing::Values(Unopened{SaveFiles::Profile, 3, 13, "Progress not opened"},
+                                         Unopened{SaveFiles::Run, 4, 12, "Run not opened"}),
+                         [](const auto& info) { return info.param.record == SaveFiles::Profile ? "Profile" : "Run"; });
 
 // As for a save folder of mode 000, which not even its names can be read from.
 TEST_F(SavesTest, ASaveFolderThatCannotBeSearchedStillLetsTheGameStart) {
     PrepareFolder();
-    app->GetServices().Provide<FileSystem>(
-        std::make_shared<LockedDisk>(PathOf("").parent_path(), LockedDisk::Lock::Folder));
-    Launch();
+    LaunchLocked(PathOf("").parent_path(), LockedDisk::Lock::Folder);
     EXPECT_EQ(Points(), 0);
     EXPECT_EQ(SavedMoney(), -1);
     EXPECT_EQ(Notice(), "Progress not opened");
@@ -659,11 +664,7 @@ TEST_F(SavesTest, AFileWhereTheSaveFolderBelongsIsSetAsideForTheFolder) {
 // After a real game over no run was in progress, so a damaged record of no run takes nothing from the player.
 TEST_F(SavesTest, ADamagedRecordOfNoRunIsNotToldAsALostRun) {
     PrepareFolder();
-    Launch();
-    Game()->Load();
-    Step(3);
-    Game()->OnGameOver();
-    Step(3);
+    LoseTheSavedRun();
     Restart();
     WriteRaw(PathOf(SaveFiles::Run), R"({"IsInGame":fa)");
     Launch();
@@ -739,9 +740,7 @@ TEST_P(FailingDiskTest, ASaveThatFailsIsToldOnceAndAgainAtTheEndOfTheRunWhichSta
 // Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
 TEST_F(SavesTest, ARunOnADiskThatTakesNoWritesIsOfferedWithAWarning) {
     PrepareFolder();
-    app->GetServices().Provide<FileSystem>(
-        std::make_shared<LockedDisk>(PathOf("").parent_path(), LockedDisk::Lock::Writes));
-    Launch();
+    LaunchLocked(PathOf("").parent_path(), LockedDisk::Lock::Writes);
     EXPECT_EQ(SavedMoney(), 13);
     EXPECT_EQ(Notice(), "Saves cannot be written");
 }
