@@ -25,6 +25,9 @@ int Play() {
     std::future<Content> content = std::async(std::launch::async, Content::BesideExecutable);
     Application app(GameOptions(UserFolder("XDG_DATA_HOME", ".local/share"), UserFolder("XDG_CACHE_HOME", ".cache")));
     FileSystem::Current().CreateFolder(app.Options().DataFolder);
+    // As with the saves, the log is written only into a file of the game's own, and never through a link.
+    for (const char* name : {"game.log", "game.1.log"})
+        Guarded(nullptr, [&] { FileSystem::Current().ClearTheWay(app.Options().DataFolder / name); });
     // Once the log has its file, which should hear if there is no sound device.
     Log::OpenFile(app.Options().DataFolder / "game.log");
     std::future<std::shared_ptr<AudioDevice>> sound =

@@ -24,6 +24,7 @@
 #include "run/match/MatchManager.h"
 #include "run/progression/PlayerDataManager.h"
 #include "run/progression/UnlockTriggers.h"
+#include "run/storage/GameSaveData.h"
 #include "screens/blinds/MatchSelectMenu.h"
 #include "screens/decks/DeckDisplayScreen.h"
 #include "screens/setup/DeckSelectMenu.h"
@@ -113,7 +114,8 @@ void GameManager::OnStarted() {
     JokerHolder->OnCardAddedEvent.Add(this, &GameManager::OnJokerAdded);
     JokerHolder->OnCardRemovedEvent.Add(this, &GameManager::OnJokerRemoved);
     PlayerDataManager::Instance()->BeforeQueuedWrite.Add(this, &GameManager::WriteQueuedSave);
-    SettleSavedDungeonPoints();
+    // What the run save says is taken up before anything of the scene shows it.
+    ReadSavedRun();
     if (DeckSelectMenu) DeckSelectMenu->Show();
 }
 
@@ -303,6 +305,7 @@ void GameManager::DoGameWinUnlocks() {
 
 void GameManager::ShowGameWinScreen() {
     Log::Info("Game Won");
+    TellOfFailingSaves();
     GameWinActiveObject->SetActive(true);
     RestartButton->OnClick.Clear();
     RestartButton->OnClick.Add(this, &GameManager::ReloadScene);
@@ -318,6 +321,7 @@ void GameManager::OnGameOver() {
     CommitMatchStats();
     isInGame = false;
     Save(true);
+    TellOfFailingSaves();
 }
 
 void GameManager::ReloadScene() {

@@ -14,6 +14,7 @@
 #include "run/MatchRewards.h"
 #include "run/MatchSettings.h"
 #include "run/progression/RunStats.h"
+#include "run/storage/SaveLoadManager.h"
 #include "utilities/WeightedList.h"
 
 class AddCardModifier;
@@ -248,7 +249,7 @@ public:
     bool SaveQueued() const { return saveQueued; }
     GameSaveData CreateGameSaveData() const;
     /// The saved run, if its `IsInGame` is set. A file that cannot be resumed is kept aside, and the newest backup that
-    /// can takes its place.
+    /// can takes its place. What became of a damaged file is told to the player once, as the scene starts.
     GameSaveData ReadSavedRun() const;
     void Load();
     void LoadGame(const GameSaveData& gameData);
@@ -279,9 +280,13 @@ private:
 
     void WriteQueuedSave();
     void WriteSave();
+    void WriteRecord(const GameSaveData& data);
+    /// At the end of a run, tells the player again of saves that still fail.
+    void TellOfFailingSaves() const;
+    GameSaveData ReadSavedRun(SaveLoadManager::Recovery& outcome) const;
     void LiftRulesOfLeavingJokers();
     void LeaveScene();
-    void SettleSavedDungeonPoints();
+    GameSaveData TakeUpSavedRun();
     void RestoreCards(const GameSaveData& gameData);
     void RestoreBlessings(const GameSaveData& gameData);
     void RestoreProgress(const GameSaveData& gameData);
@@ -314,4 +319,6 @@ private:
     bool restoring = false;
     /// The scene is about to be taken down, and its shrinking deck is no longer the run's.
     bool leaving = false;
+    /// What the run save says as the scene starts has been told, and acted on.
+    bool savedRunTakenUp = false;
 };

@@ -10,6 +10,7 @@
 #include "cards/holders/ShopCardHolder.h"
 #include "cards/spells/SpellDefinition.h"
 #include "engine/core/Time.h"
+#include "engine/storage/FileSystem.h"
 #include "run/progression/PlayerDataManager.h"
 #include "run/storage/GameSaveData.h"
 #include "run/storage/SaveLoadManager.h"
@@ -52,15 +53,29 @@ void GameManager::WriteSave() {
     LiftRulesOfLeavingJokers();
     // A request left standing would be served after a starting match has taken its gambit's price.
     saveQueued = false;
-    const GameSaveData data = CreateGameSaveData();
+    WriteRecord(CreateGameSaveData());
+}
+
+void GameManager::WriteRecord(const GameSaveData& data) {
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    const bool saved = PlayerDataManager::Instance()->SaveWithRun(saveName, data);
+    if (data.IsInGame) return;
     // Backups behind the record of no run hold only runs that have ended, and a lost run must never come back.
-    if (PlayerDataManager::Instance()->SaveWithRun(saveName, data) && !data.IsInGame)
-        SaveLoadManager::Instance()->RemoveBackups(saveName);
+    if (saved) store->ResetBackups(saveName);
+    // The run is over whatever the disk says. Its file goes, which needs no room, so that no later launch resumes it;
+    // this launch reads the record of no run that the disk did not take.
+    else if (!store->IsHeld(saveName)) store->Forget(saveName);
 }
 
 void GameManager::LeaveScene() {
     WriteQueuedSave();
+    // The next chance for a save that failed.
+    if (!leaving && SaveLoadManager::Instance()->IsUnsaved(saveName)) WriteRecord(ReadSavedRun());
     leaving = true;
+}
+
+void GameManager::TellOfFailingSaves() const {
+    if (SaveLoadManager::Instance()->HasUnsaved()) NotificationUI::QueueSaveNotice("notice.saveFailed", true);
 }
 
 GameSaveData GameManager::CreateGameSaveData() const {
@@ -104,25 +119,42 @@ GameSaveData GameManager::CreateGameSaveData() const {
 }
 
 GameSaveData GameManager::ReadSavedRun() const {
+    // Whichever part of the scene reads first, the run manager takes up what the file says before anyone else.
+    if (!savedRunTakenUp) return const_cast<GameManager&>(*this).TakeUpSavedRun();
     SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
+    return ReadSavedRun(outcome);
+}
+
+GameSaveData GameManager::ReadSavedRun(SaveLoadManager::Recovery& outcome) const {
     GameSaveData data;
     Guarded(this, [&] {
-        const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
-        data = store->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
-        // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run.
-        if (!data.IsInGame && outcome != SaveLoadManager::Recovery::Lost) store->RemoveBackups(saveName);
+        data = SaveLoadManager::Instance()->LoadOrRecover<GameSaveData>(saveName, outcome, &GameSaveData::FindFault);
     });
-    NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.runRestored"
-                                    : outcome == SaveLoadManager::Recovery::Lost   ? "notice.runLost"
-                                                                                   : "");
     return data;
 }
 
-// Done as the scene starts, before the points can be spent, and whether or not the run is ever resumed.
-void GameManager::SettleSavedDungeonPoints() {
-    GameSaveData data = ReadSavedRun();
-    if (data.DungeonPointsDue <= 0) return;
+// Done once as the scene starts, before the points can be spent, and whether or not the run is ever resumed. Later
+// readings of the save tell nothing, so that a notice that was dismissed does not come back.
+GameSaveData GameManager::TakeUpSavedRun() {
+    using enum SaveLoadManager::Recovery;
+    savedRunTakenUp = true;
+    SaveLoadManager::Recovery outcome = None;
+    GameSaveData data = ReadSavedRun(outcome);
+    // A damaged record of no run, after a game over, took nothing from the player.
+    const bool toldOfRun = data.IsInGame || outcome == Lost || outcome == Unopened;
+    NotificationUI::QueueSaveNotice(toldOfRun ? NotificationUI::SaveNoticeFor(outcome, "run") : "");
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    // What this launch failed to save it knows to be the latest; of what the disk holds, that is not sure.
+    const bool fromDisk = !store->IsUnsaved(saveName);
+    // Nothing can say, on a disk that takes no writes, that the run it holds has since been lost.
+    if (data.IsInGame && fromDisk && FileSystem::Current().IsReadOnly(store->GetSaveFolderPath()))
+        NotificationUI::QueueSaveNotice("notice.readOnly");
+    // A game over whose save was finished only at this launch has not yet dropped the backups of the lost run. An
+    // older record on the disk than the launch meant to save must not become a backup.
+    if (!data.IsInGame && (outcome == None || outcome == Restored) && fromDisk) store->ResetBackups(saveName);
+    if (data.DungeonPointsDue <= 0) return data;
     PlayerStats& profile = PlayerDataManager::Profile();
     profile.SetDungeonPoints(std::max(profile.DungeonPoints(), std::exchange(data.DungeonPointsDue, 0)));
     if (profile.init) PlayerDataManager::Instance()->SaveWithRun(saveName, data);
+    return data;
 }

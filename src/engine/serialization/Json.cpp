@@ -1,5 +1,6 @@
 #include "engine/serialization/Json.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -170,6 +171,14 @@ void Read(std::string_view text, const TypeInfo& type, void* value) {
 }
 
 bool IsWellFormed(std::string_view text) { return !NestsTooDeeply(text) && Input::accept(text); }
+
+bool NamesAnyField(std::string_view text, const TypeInfo& type) {
+    if (NestsTooDeeply(text)) return false;
+    const Input value = Input::parse(text, nullptr, false);
+    if (!value.is_object()) return false;
+    return std::ranges::any_of(type.fields,
+                               [&](const FieldInfo& field) { return value.contains(std::string(field.name)); });
+}
 
 // Outside its strings, JSON holds the letter n only in a null.
 bool HoldsNull(std::string_view text) {

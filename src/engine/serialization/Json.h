@@ -26,6 +26,8 @@ void Read(std::string_view text, const TypeInfo& type, void* value);
 bool IsWellFormed(std::string_view text);
 /// Whether a null stands anywhere in text that reads as JSON. `Write` never puts one there.
 bool HoldsNull(std::string_view text);
+/// Whether the text is an object with at least one key that names a field of the type.
+bool NamesAnyField(std::string_view text, const TypeInfo& type);
 
 template <class T>
 std::string ToText(const T& record) {

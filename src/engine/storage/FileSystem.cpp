@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -14,8 +15,14 @@ namespace {
 
 using Path = FileSystem::Path;
 
+FileError::Cause CauseOf(std::error_code error) {
+    const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return denied ? FileError::Cause::Denied : FileError::Cause::Failed;
+}
+
 void Check(std::error_code error, std::string_view action, const Path& path) {
-    if (error) throw FileError("Cannot " + std::string(action) + ' ' + path.string() + ": " + error.message());
+    if (error)
+        throw FileError("Cannot " + std::string(action) + ' ' + path.string() + ": " + error.message(), CauseOf(error));
 }
 
 class OpenFile {
@@ -27,20 +34,24 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    /// A pipe or a device could hang the game or fill its memory, so only a regular file of a sane size is read.
-    std::string ReadAll() const {
-        struct stat status{};
-        if (::fstat(descriptor, &status) != 0) Fail("read");
-        if (!S_ISREG(status.st_mode)) Refuse("it is not a regular file");
-        if (static_cast<std::uintmax_t>(status.st_size) > FileSystem::MostBytesRead) Refuse("it is far too large");
+    std::string ReadAll(std::size_t mostBytes = std::string().max_size()) const {
         std::string bytes;
         std::array<char, 16384> block;
         while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
             if (count > 0) bytes.append(block.data(), count);
             else if (errno != EINTR) Fail("read");
-            if (bytes.size() > FileSystem::MostBytesRead) Refuse("it is far too large");
+            if (bytes.size() > mostBytes) Refuse("it is far too large");
         }
         return bytes;
+    }
+
+    /// A pipe or a device could hang the game or fill its memory, so only a regular file of a sane size is read.
+    std::string ReadAllOfASave() const {
+        struct stat status{};
+        if (::fstat(descriptor, &status) != 0) Fail("read");
+        if (!S_ISREG(status.st_mode)) Refuse("it is not a regular file");
+        if (static_cast<std::uintmax_t>(status.st_size) > FileSystem::MostBytesRead) Refuse("it is far too large");
+        return ReadAll(FileSystem::MostBytesRead);
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -104,8 +115,19 @@ Path FileSystem::WriteScratch(const Path& file, std::string_view bytes) {
 }
 
 void FileSystem::ClearTheWay(const Path& path) {
-    if (EntryAt(path) != Entry::Other) return;
+    // What cannot be looked at cannot be moved either, and the step that needs the name says why.
+    const Entry entry = EntryAt(path);
+    if (entry == Entry::Missing || entry == Entry::File || entry == Entry::Denied) return;
     Log::Warning("Kept aside {0}, which is not a file that the game made", SetAside(path).string());
+}
+
+void FileSystem::MakeFolder(const Path& folder) {
+    const Path name = folder.has_filename() ? folder : folder.parent_path();
+    const Entry entry = EntryAt(name);
+    if (entry == Entry::Folder || entry == Entry::Link) return;
+    if (entry == Entry::File || entry == Entry::Other)
+        Log::Warning("Kept aside {0}, which stood where a folder of the saves belongs", SetAside(name).string());
+    CreateFolder(name);
 }
 
 bool FileSystem::RemoveFile(const Path& file) {
@@ -119,12 +141,18 @@ bool FileSystem::RemoveFile(const Path& file) {
 }
 
 Path FileSystem::SetAside(const Path& file) {
-    Path aside = file.string() + ".damaged";
-    for (int number = 2; EntryAt(aside) != Entry::Missing; ++number)
-        aside = file.string() + ".damaged" + std::to_string(number);
-    Rename(file, aside);
-    FlushFolder(file.parent_path());
-    return aside;
+    for (int number = 1; number <= MostNamesAside; ++number) {
+        const Path aside = file.string() + ".damaged" + (number > 1 ? std::to_string(number) : "");
+        const Entry entry = EntryAt(aside);
+        if (entry == Entry::Denied)
+            throw FileError("Cannot set aside " + file.string() + ": the folder cannot be searched",
+                            FileError::Cause::Denied);
+        if (entry != Entry::Missing) continue;
+        Rename(file, aside);
+        FlushFolder(file.parent_path());
+        return aside;
+    }
+    throw FileError("Cannot set aside " + file.string() + ": every name for it is taken");
 }
 
 bool DiskFileSystem::Exists(const Path& path) {
@@ -134,13 +162,19 @@ bool DiskFileSystem::Exists(const Path& path) {
 
 FileSystem::Entry DiskFileSystem::EntryAt(const Path& path) {
     struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Entry::Missing : Entry::Other;
-    return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Entry::Missing : Entry::Denied;
+    if (S_ISREG(status.st_mode)) return Entry::File;
+    if (S_ISDIR(status.st_mode)) return Entry::Folder;
+    return S_ISLNK(status.st_mode) ? Entry::Link : Entry::Other;
 }
 
+std::string DiskFileSystem::Read(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+
 // Not blocking, so that opening a pipe returns at once and is then refused for what it is.
-std::string DiskFileSystem::Read(const Path& file) {
-    return OpenFile(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK).ReadAll();
+std::string DiskFileSystem::ReadSaved(const Path& file, Links links) {
+    const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
+    return OpenFile(file, O_RDONLY | O_NONBLOCK | noFollow).ReadAllOfASave();
 }
 
 void DiskFileSystem::Write(const Path& file, std::string_view bytes) {
@@ -167,4 +201,9 @@ void DiskFileSystem::Remove(const Path& file) {
     std::error_code error;
     std::filesystem::remove(file, error);
     Check(error, "remove", file);
+}
+
+bool DiskFileSystem::IsReadOnly(const Path& folder) {
+    struct statvfs disk{};
+    return ::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }

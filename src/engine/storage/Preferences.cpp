@@ -27,12 +27,14 @@ struct Store : Record {
     std::filesystem::path folder = Application::Current().Options().DataFolder;
     std::filesystem::path file = folder / "preferences.json";
     bool changed = false;
+    /// The last write failed, which has been logged once.
+    bool failing = false;
 
     Store() {
         FileSystem& files = FileSystem::Current();
         if (folder.empty() || !files.Exists(file)) return;
         try {
-            static_cast<Record&>(*this) = Json::FromText<Record>(files.Read(file));
+            static_cast<Record&>(*this) = Json::FromText<Record>(files.ReadSaved(file, FileSystem::Links::Followed));
         } catch (const std::exception& error) {
             // Out of memory included: a file that cannot be read is the file's fault, never the game's.
             Log::Warning("The preferences cannot be read, so the defaults apply: {0}", error.what());
@@ -86,8 +88,10 @@ void Save() {
         FileSystem::Current().CreateFolder(store->folder);
         FileSystem::Current().WriteSafely(store->file, Json::ToText<Record>(*store));
         store->changed = false;
+        store->failing = false;
     } catch (const FileError& error) {
-        Log::Error(error.what());
+        // Every later change tries again, and says nothing new.
+        if (!std::exchange(store->failing, true)) Log::Error(error.what());
     }
 }
 

@@ -51,11 +51,13 @@ PlayerStats& PlayerDataManager::Profile() { return Instance()->PlayerStats(); }
 PlayerStats& PlayerDataManager::PlayerStats() {
     if (playerStats.init) return playerStats;
     SaveLoadManager::Recovery outcome = SaveLoadManager::Recovery::None;
-    Guarded(this,
-            [&] { SetPlayerStats(SaveLoadManager::Instance()->LoadOrRecover<class PlayerStats>(saveName, outcome)); });
-    NotificationUI::QueueSaveNotice(outcome == SaveLoadManager::Recovery::Restored ? "notice.profileRestored"
-                                    : outcome == SaveLoadManager::Recovery::Lost   ? "notice.profileLost"
-                                                                                   : "");
+    const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
+    Guarded(this, [&] {
+        SetPlayerStats(store->LoadOrRecover<class PlayerStats>(saveName, outcome, &PlayerStats::FindFault));
+    });
+    // What an earlier scene of this launch could not save is still to be saved.
+    lastWriteFailed = store->IsUnsaved(saveName);
+    NotificationUI::QueueSaveNotice(NotificationUI::SaveNoticeFor(outcome, "profile"));
     return playerStats;
 }
 
@@ -67,7 +69,8 @@ void PlayerDataManager::SetPlayerStats(class PlayerStats record) {
 void PlayerDataManager::Save(bool forceSave) {
     saveQueued = !forceSave;
     if (!forceSave) return;
-    // A record that was never read from the file must not take its place.
+    // A record that was never read from the file must not take its place, nor any record a file that was not opened.
+    if (SaveLoadManager::Instance()->IsHeld(saveName)) return;
     lastWriteFailed = !PlayerStats().init || !SaveLoadManager::Instance()->Save(saveName, playerStats);
 }
 
@@ -80,7 +83,12 @@ void PlayerDataManager::WriteQueuedSave() {
 
 bool PlayerDataManager::SaveWithRun(const std::string& runName, const GameSaveData& run) {
     const Ref<SaveLoadManager> store = SaveLoadManager::Instance();
-    if ((saveQueued || lastWriteFailed) && PlayerStats().init) {
+    // A run save that could not be opened is left as it is, and the profile is saved on its own.
+    if (store->IsHeld(runName)) {
+        if (saveQueued || lastWriteFailed) Save(true);
+        return false;
+    }
+    if ((saveQueued || lastWriteFailed) && PlayerStats().init && !store->IsHeld(saveName)) {
         saveQueued = false;
         lastWriteFailed = !store->SaveTogether(saveName, playerStats, runName, run);
         return !lastWriteFailed;

@@ -1,6 +1,7 @@
 #include "run/progression/PlayerStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cards/definitions/CardDefinition.h"
 #include "cards/definitions/DeckDefinition.h"
@@ -23,8 +24,8 @@ std::vector<Ref<DungeonModePerk>> PerksWith(const auto& ids) {
 } // namespace
 
 void PlayerStats::Describe(Schema<PlayerStats>& type) {
-    // Every profile the game writes has it, so a file without it is not one.
-    type.Field("init", &PlayerStats::init).Required();
+    // Written, but not relied on: a file without it is read as any other whose keys are missing.
+    type.Field("init", &PlayerStats::init);
     type.Field("UnlockedCards", &PlayerStats::UnlockedCards);
     type.Field("PlayedHands", &PlayerStats::PlayedHands);
     type.Field("UnlockCriteriaCount", &PlayerStats::UnlockCriteriaCount);
@@ -38,6 +39,24 @@ void PlayerStats::Describe(Schema<PlayerStats>& type) {
     type.Field("totalPointsSpent", &PlayerStats::totalPointsSpent);
     type.Field("UnlockedPerks", &PlayerStats::UnlockedPerks);
     type.Field("PrestigePerks", &PlayerStats::PrestigePerks);
+}
+
+std::string PlayerStats::FindFault() const {
+    // A count saturates rather than wrap, so its largest value is one that the game writes too.
+    const auto badCount = [](const auto& table) {
+        return std::ranges::any_of(table, [](const auto& entry) { return entry.Value < 0; });
+    };
+    if (badCount(Stats) || badCount(PlayedHands) || badCount(UnlockCriteriaCount))
+        return "it holds a count out of range";
+    if (std::ranges::any_of(FloatStats,
+                            [](const auto& entry) { return !(std::isfinite(entry.Value) && entry.Value >= 0); }))
+        return "it holds a total out of range";
+    // Far above the difficulties of any deck, which a run may be started with beyond the last.
+    constexpr int mostDifficulties = 100;
+    for (const int beaten : HighestBeatenDifficulties)
+        if (beaten < -1 || beaten >= mostDifficulties)
+            return Format("no deck has a difficulty {0} to have beaten", beaten);
+    return {};
 }
 
 void PlayerStats::Save() const {

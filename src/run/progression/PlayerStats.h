@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/serialization/SerializableDictionary.h"
@@ -25,6 +26,9 @@ public:
     SerializedHashSet<int> DiscoveredGambits;
 
     static void Describe(Schema<PlayerStats>& type);
+
+    /// What in a profile read from a file is out of any range that the game writes; empty when nothing is.
+    std::string FindFault() const;
 
     int IncrementStat(PlayerIntStats stat, int count = 1);
     float IncrementStat(PlayerFloatStats stat, float count);

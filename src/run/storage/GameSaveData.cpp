@@ -124,8 +124,8 @@ void GameSaveData::Describe(Schema<GameSaveData>& type) {
     type.Field("BattleStarted", &GameSaveData::BattleStarted);
     type.Field("GambitEnabled", &GameSaveData::GambitEnabled);
     type.Field("IsInShop", &GameSaveData::IsInShop);
-    // Every run save has it, the empty one of a lost run too, so a file without it is not one.
-    type.Field("IsInGame", &GameSaveData::IsInGame).Required();
+    // A file without it holds no run; one with none of the keys at all is no run save.
+    type.Field("IsInGame", &GameSaveData::IsInGame);
     type.Field("AdditionalCardDropRates", &GameSaveData::AdditionalCardDropRates);
     type.Field("ActiveAbilities", &GameSaveData::ActiveAbilities);
     type.Field("SkippedBlinds", &GameSaveData::SkippedBlinds);
@@ -141,6 +141,8 @@ std::string GameSaveData::FindFault() const {
         return Format("an ante has no blind {0}", BlindSelectIndex);
     // The game never saves a run that has ended or one without a deck, and neither could be played.
     if (Health <= 0) return Format("the run has {0} health", Health);
+    // The first hand would end the match, and with it the run.
+    if (RunValues.Saved && RunValues.MaxPlays <= 0) return Format("the run has {0} plays", RunValues.MaxPlays);
     if (std::ranges::none_of(OwnedDeck, [](const CardSaveData& card) {
             return bool(ObjectLookupTable::GetObject<CardDefinition>(card.CardDefinitionId));
         }))

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/storage/FileSystem.h"
+#include "screens/notifications/NotificationUI.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ std::string BackupPath(const std::string& path, int age) { return Format("{0}{1}
 
 using Found = FileSystem::Entry;
 
-/// Tries twice, so that one hiccup of the disk does not get a good file taken for a damaged one.
-std::string ReadPatiently(FileSystem& files, const std::string& path) {
+using Links = FileSystem::Links;
+
+/// Tries twice, so that one hiccup of the disk does not get a good file taken for a damaged one. Only the record itself
+/// is read through a link, which may lead to the player's own copy; every other name is the game's alone.
+std::string ReadPatiently(FileSystem& files, const std::string& path, Links links = Links::Refused) {
     try {
-        return files.Read(path);
-    } catch (const FileError&) {
-        return files.Read(path);
+        return files.ReadSaved(path, links);
+    } catch (const FileError& failure) {
+        if (failure.IsDenied()) throw;
+        return files.ReadSaved(path, links);
     }
 }
 
@@ -48,8 +53,19 @@ bool HasBackups(FileSystem& files, const std::string& path) {
 /// Called once the new file is complete and on the disk, so that a save that fails leaves every backup as it was. The
 /// file itself is copied and not moved, so that there is no moment without it.
 void RotateBackups(FileSystem& files, const std::string& path) {
-    if (files.EntryAt(path) != Found::File) return files.ClearTheWay(path);
-    const FileSystem::Path scratch = files.WriteScratch(BackupPath(path, 0), files.Read(path));
+    const Found entry = files.EntryAt(path);
+    if (entry != Found::File && entry != Found::Link) return files.ClearTheWay(path);
+    std::string text;
+    try {
+        text = files.ReadSaved(path, Links::Followed);
+    } catch (const FileError& failure) {
+        // A link that leads nowhere that reads holds nothing to keep.
+        if (entry == Found::File || failure.IsDenied()) throw;
+        return files.ClearTheWay(path);
+    }
+    // The new file takes the place of the link, and what the link led to stays as it was.
+    if (entry == Found::Link) Log::Info("{0} is a link, which the save replaces by a file", path);
+    const FileSystem::Path scratch = files.WriteScratch(BackupPath(path, 0), text);
     try {
         for (int age = BackupCount - 1; age >= 0; --age) files.ClearTheWay(BackupPath(path, age));
         for (int age = BackupCount - 2; age >= 0; --age)
@@ -62,10 +78,10 @@ void RotateBackups(FileSystem& files, const std::string& path) {
     }
 }
 
-/// Puts a complete, flushed file in the record's place, after the backups have made room.
+/// Puts a complete, flushed file in the record's place, after the backups have made room. The rename replaces a link
+/// there, never what it leads to.
 void MoveIntoPlace(FileSystem& files, const FileSystem::Path& from, const std::string& path) {
     RotateBackups(files, path);
-    files.ClearTheWay(path);
     files.Rename(from, path);
 }
 
@@ -133,8 +149,11 @@ SaveLoadManager::Recovery Recover(FileSystem& files, const std::string& path, co
         inPlace = true;
     });
     // On a full or read-only disk the game goes on with the backup, and the damaged file stays where it was.
-    if (inPlace) Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
-    else Log::Warning("Read {0} from {1}, but cannot put it in place yet", path, BackupPath(path, backup->age));
+    if (!inPlace) {
+        Log::Warning("Read {0} from {1}, but cannot put it in place yet", path, BackupPath(path, backup->age));
+        return SaveLoadManager::Recovery::ReadFromBackup;
+    }
+    Log::Warning("Restored {0} from {1}", path, BackupPath(path, backup->age));
     return SaveLoadManager::Recovery::Restored;
 }
 
@@ -178,7 +197,9 @@ std::string SaveLoadManager::JournalPath() const { return GetSaveFolderPath() + 
 // does hold would pair a new record with an old one.
 void SaveLoadManager::FinishJointWrite() const {
     FileSystem& files = FileSystem::Current();
-    if (files.EntryAt(JournalPath()) == Found::Missing) return;
+    // A folder that may not be searched holds no journal that could be read, nor one that a save could have written.
+    if (const Found journal = files.EntryAt(JournalPath()); journal == Found::Missing || journal == Found::Denied)
+        return;
     const std::optional<std::vector<std::string>> names = ReadJournal();
     if (!names) {
         Log::Error("Cannot read {0}, so the records it names stay as they were; kept aside as {1}", JournalPath(),
@@ -233,19 +254,29 @@ bool SaveLoadManager::Write(const std::vector<Entry>& entries) {
         return false;
     }
     const Raised busy(operationInProgress);
+    for (const Entry& entry : entries)
+        if (held.contains(entry.name)) {
+            Log::Warning("Not saved: {0} could not be opened, so it is left as it is", GetSaveFilePath(entry.name));
+            return false;
+        }
     FileSystem& files = FileSystem::Current();
     std::vector<FileSystem::Path> staged;
+    std::vector<std::string> texts;
     try {
-        if (!files.Exists(GetSaveFolderPath())) files.CreateFolder(GetSaveFolderPath());
+        for (const Entry& entry : entries) texts.push_back(entry.toText());
+        const FileSystem::Path folder = GetSaveFolderPath();
+        files.MakeFolder(folder.parent_path().parent_path());
+        files.MakeFolder(folder);
         FinishJointWrite();
 
         if (entries.size() == 1) {
-            Replace(files, GetSaveFilePath(entries.front().name), entries.front().toText());
+            Replace(files, GetSaveFilePath(entries.front().name), texts.front());
         } else {
             std::string journal;
             std::vector<std::string> names;
-            for (const auto& [name, toText] : entries) {
-                const std::string text = toText();
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::string& name = entries[i].name;
+                const std::string& text = texts[i];
                 staged.push_back(StagedPath(GetSaveFilePath(name)));
                 files.ClearTheWay(staged.back());
                 files.WriteSafely(staged.back(), text);
@@ -257,6 +288,7 @@ bool SaveLoadManager::Write(const std::vector<Entry>& entries) {
             staged.clear();
             ApplyJournal(names);
         }
+        for (const Entry& entry : entries) unsaved.erase(entry.name);
         if (saveLogging)
             for (const Entry& entry : entries) Log::Info("Game Saved to: {0}", GetSaveFilePath(entry.name));
         return true;
@@ -264,6 +296,9 @@ bool SaveLoadManager::Write(const std::vector<Entry>& entries) {
         // Staged records that no journal names are no save.
         for (const FileSystem::Path& path : staged) files.RemoveFile(path);
         Log::Error(failure.what());
+        if (texts.size() == entries.size())
+            for (std::size_t i = 0; i < texts.size(); ++i) unsaved[entries[i].name] = texts[i];
+        NotificationUI::QueueSaveNotice("notice.saveFailed");
         return false;
     }
 }
@@ -278,11 +313,25 @@ SaveLoadManager::Recovery SaveLoadManager::Read(const std::string& name, const s
     }
     const Raised busy(operationInProgress);
     const std::string path = GetSaveFilePath(name);
+    // The disk did not take the last save of this record, so what it holds is older than what the game went on with.
+    if (const auto kept = unsaved.find(name); kept != unsaved.end()) {
+        try {
+            parse(kept->second);
+            Log::Info("Read {0} as it was last saved, which the disk did not take", path);
+            return Recovery::None;
+        } catch (const std::exception& failure) {
+            Log::Info("Passing over the last save of {0}: {1}", path, failure.what());
+            unsaved.erase(kept);
+        }
+    }
     FileSystem& files = FileSystem::Current();
     Guarded(this, [&] { FinishJointWrite(); });
     try {
         FinishRecovery(files, path);
-        if (files.EntryAt(path) == Found::Missing) {
+        const Found entry = files.EntryAt(path);
+        if (entry == Found::Denied)
+            throw FileError("Cannot look at " + path + ": its folder cannot be searched", FileError::Cause::Denied);
+        if (entry == Found::Missing) {
             // Saves never remove the file, so with backups beside it, it was lost.
             if (onFailure != OnFailure::UseBackup || !HasBackups(files, path)) {
                 Log::Warning("No {0} save file found at path {1}", typeName, path);
@@ -291,15 +340,39 @@ SaveLoadManager::Recovery SaveLoadManager::Read(const std::string& name, const s
             throw FileError("it is missing, though it has backups");
         }
         Log::Info("Load from: {0}", path);
-        parse(ReadPatiently(files, path));
+        const std::string text = ReadPatiently(files, path, Links::Followed);
+        parse(text);
         return Recovery::None;
+    } catch (const FileError& failure) {
+        if (failure.IsDenied()) return ReadUnopened(name, onFailure, parse, failure);
+        return ReadDamaged(name, onFailure, parse, failure);
     } catch (const std::exception& failure) {
-        Log::Error("Cannot read {0}: {1}", path, failure.what());
-        if (onFailure == OnFailure::Throw) throw std::runtime_error("Failed to load");
-        if (onFailure == OnFailure::UseBackup) return Recover(files, path, parse);
-        KeepAside(name);
-        return Recovery::None;
+        return ReadDamaged(name, onFailure, parse, failure);
     }
+}
+
+SaveLoadManager::Recovery SaveLoadManager::ReadDamaged(const std::string& name, OnFailure onFailure,
+                                                       const Parser& parse, const std::exception& failure) {
+    const std::string path = GetSaveFilePath(name);
+    Log::Error("Cannot read {0}: {1}", path, failure.what());
+    if (onFailure == OnFailure::Throw) throw std::runtime_error("Failed to load");
+    if (onFailure == OnFailure::UseBackup) return Recover(FileSystem::Current(), path, parse);
+    KeepAside(name);
+    return Recovery::None;
+}
+
+// A file that the game may not open may be perfectly good, and it is the player's: it is neither set aside nor written
+// over in this launch, and the game goes on with its newest backup that reads.
+SaveLoadManager::Recovery SaveLoadManager::ReadUnopened(const std::string& name, OnFailure onFailure,
+                                                        const Parser& parse, const FileError& failure) {
+    const std::string path = GetSaveFilePath(name);
+    Log::Warning("{0}, so it is left as it is and nothing is saved over it", failure.what());
+    held.insert(name);
+    if (onFailure == OnFailure::Throw) throw std::runtime_error("Failed to load");
+    if (onFailure != OnFailure::UseBackup) return Recovery::None;
+    if (const std::optional<Backup> backup = ReadNewestBackup(FileSystem::Current(), path, parse))
+        Log::Warning("Read {0} from {1}", path, BackupPath(path, backup->age));
+    return Recovery::Unopened;
 }
 
 void SaveLoadManager::KeepAside(const std::string& name) const {
@@ -309,7 +382,37 @@ void SaveLoadManager::KeepAside(const std::string& name) const {
     });
 }
 
-void SaveLoadManager::RemoveBackups(const std::string& name) const {
-    for (int age = 0; age < BackupCount; ++age)
-        FileSystem::Current().RemoveFile(BackupPath(GetSaveFilePath(name), age));
+// One copy of the record as it stands stays behind it, so that a damaged record is taken back to that and not left
+// without any backup to speak for it.
+void SaveLoadManager::ResetBackups(const std::string& name) const {
+    FileSystem& files = FileSystem::Current();
+    const std::string path = GetSaveFilePath(name);
+    Guarded(this, [&] {
+        if (files.EntryAt(path) == Found::Missing) return;
+        const std::string text = files.ReadSaved(path, Links::Followed);
+        const bool alreadySo = files.EntryAt(BackupPath(path, 1)) == Found::Missing &&
+                               files.EntryAt(BackupPath(path, 2)) == Found::Missing &&
+                               files.EntryAt(BackupPath(path, 0)) == Found::File &&
+                               files.ReadSaved(BackupPath(path, 0), Links::Refused) == text;
+        if (alreadySo) return;
+        for (int age = 0; age < BackupCount; ++age) files.RemoveFile(BackupPath(path, age));
+        files.ClearTheWay(BackupPath(path, 0));
+        files.WriteSafely(BackupPath(path, 0), text);
+    });
+}
+
+bool SaveLoadManager::Forget(const std::string& name) const {
+    FileSystem& files = FileSystem::Current();
+    const std::string path = GetSaveFilePath(name);
+    try {
+        // The backups first: a record that is missing beside them would be taken for one that was lost.
+        for (int age = 0; age < BackupCount; ++age)
+            if (files.EntryAt(BackupPath(path, age)) == Found::File) files.Remove(BackupPath(path, age));
+        if (files.EntryAt(path) == Found::File || files.EntryAt(path) == Found::Link) files.Remove(path);
+        files.FlushFolder(FileSystem::Path(path).parent_path());
+        return true;
+    } catch (const FileError& failure) {
+        Log::Warning("Cannot remove {0} either: {1}", path, failure.what());
+        return false;
+    }
 }

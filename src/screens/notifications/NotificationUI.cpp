@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelTransition.h"
 #include "run/GameManager.h"
+#include "run/match/MatchManager.h"
 #include "run/progression/Unlock.h"
 #include "run/storage/SavedIds.h"
 #include "screens/tooltips/Tooltip.h"
@@ -21,6 +22,7 @@ namespace {
 struct UnlockQueue {
     std::vector<Ref<CardDefinition>> queuedCards;
     std::vector<std::string> saveNotices;
+    std::vector<std::string> toldSaveNotices;
 };
 
 /// Oldest first.
@@ -78,6 +80,13 @@ bool NotificationUI::CanDisplay() const {
     return !PreventNotificationsInGame || (gameManager && gameManager->OnMainMenu());
 }
 
+// What the player is told of the saves cannot wait for the end of a run, but it waits for the end of a match.
+bool NotificationUI::CanDisplaySaveNotice() const {
+    if (CanDisplay()) return true;
+    return gameManager && !gameManager->MatchStarting() &&
+           !(gameManager->MatchManager && gameManager->MatchManager->IsInMatch());
+}
+
 void NotificationUI::Tick() {
     if ((!QueuedCards().empty() || !SaveNotices().empty()) && !IsShown()) ShowQueuedPacks();
 }
@@ -88,16 +97,35 @@ void NotificationUI::QueueCardUnlockDisplay(const Ref<CardDefinition>& definitio
     SaveQueue();
 }
 
-void NotificationUI::QueueSaveNotice(const std::string& text) {
-    if (!text.empty() && std::ranges::count(SaveNotices(), text) == 0) SaveNotices().push_back(text);
+void NotificationUI::QueueSaveNotice(const std::string& text, bool again) {
+    std::vector<std::string>& told = Service<UnlockQueue>().toldSaveNotices;
+    if (text.empty() || std::ranges::count(SaveNotices(), text) > 0) return;
+    // Once dismissed, it would come back with every reading of a file that is still as it was.
+    if (!again && std::ranges::count(told, text) > 0) return;
+    told.push_back(text);
+    SaveNotices().push_back(text);
+}
+
+std::string NotificationUI::SaveNoticeFor(SaveLoadManager::Recovery outcome, std::string_view record) {
+    using enum SaveLoadManager::Recovery;
+    const std::string_view what = outcome == Restored         ? "Restored"
+                                  : outcome == ReadFromBackup ? "FromBackup"
+                                  : outcome == Lost           ? "Lost"
+                                  : outcome == Unopened       ? "Unopened"
+                                                              : "";
+    return what.empty() ? "" : Format("notice.{0}{1}", record, what);
 }
 
 void NotificationUI::ShowQueuedPacks() {
-    if (!CanDisplay()) return;
-    if (!SaveNotices().empty()) {
+    if (!SaveNotices().empty() && CanDisplaySaveNotice()) {
         const std::string next = SaveNotices().front();
         SaveNotices().erase(SaveNotices().begin());
         return ShowSaveNotice(next);
+    }
+    if (!CanDisplay()) {
+        // A save notice shown in a run has been dismissed.
+        if (IsShown() && !shownCardDefinition) Hide();
+        return;
     }
     if (QueuedCards().empty()) return Hide();
     const Ref<CardDefinition> next = QueuedCards().front();

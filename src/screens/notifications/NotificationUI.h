@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/localization/LocalizedString.h"
+#include "run/storage/SaveLoadManager.h"
 #include "utilities/Singleton.h"
 
 class Button;
@@ -31,10 +32,12 @@ public:
     const Ref<CardDefinition>& ShownCardDefinition() const { return shownCardDefinition; }
 
     void QueueCardUnlockDisplay(const Ref<CardDefinition>& definition);
-    /// Tells the player, once, what became of a save that could not be read: `text` names an entry of the string
-    /// tables, and `<text>.detail` its second line. Shown before any card, whether or not the popup exists yet; an
-    /// empty key is nothing to tell.
-    static void QueueSaveNotice(const std::string& text);
+    /// Tells the player what became of a save: `text` names an entry of the string tables, and `<text>.detail` its
+    /// second line. Each is told once in a launch, unless `again` is set. Shown before any card, whether or not the
+    /// popup exists yet, and also in a run, between its matches; an empty key is nothing to tell.
+    static void QueueSaveNotice(const std::string& text, bool again = false);
+    /// The key of the notice for what became of a damaged `record` ("profile" or "run"); empty for nothing.
+    static std::string SaveNoticeFor(SaveLoadManager::Recovery outcome, std::string_view record);
     /// Shows the next card, or hides the popup when there is none.
     void ShowQueuedPacks();
     void Show(const Ref<CardDefinition>& definition);
@@ -44,6 +47,7 @@ public:
 private:
     void OnCreated() override;
     void Tick() override;
+    bool CanDisplaySaveNotice() const;
     void RestoreQueue() const;
     void SaveQueue() const;
     void ShowSaveNotice(const std::string& text);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/Curve.h"
 #include "engine/serialization/DesignerEvent.h"
 #include "support/engine/EngineTest.h"
@@ -67,6 +69,19 @@ Theme: !Theme {Colors: {ink: "#ff0000"}})");
     EXPECT_FLOAT_EQ(ann->fame.Evaluate(9), 0);
     EXPECT_FALSE(ann->prop->IsInScene());
     EXPECT_TRUE(Instantiate(ann->prop)->ActiveInHierarchy());
+}
+
+// As a package, or a copy made of links, lays the content out.
+TEST_F(ContentTest, AFolderWhoseFilesAreLinksLoads) {
+    const std::filesystem::path real = folder.Path() / "real", linked = folder.Path() / "linked";
+    std::filesystem::create_directories(real);
+    std::filesystem::create_directories(linked);
+    std::ofstream(real / "troupe.yaml") << "Cid: !Performer {Trick: !Juggle {Balls: 7}}\n";
+    std::filesystem::create_symlink(real / "troupe.yaml", linked / "troupe.yaml");
+    Content content;
+    content.AddFolder(linked);
+    EXPECT_THAT(content.Load(), testing::IsEmpty());
+    EXPECT_TRUE(Resources::Load<Performer>("Cid"));
 }
 
 TEST_F(ContentTest, NestedTemplatesTakeOverridesAndClonesPointIntoThemselves) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include "run/GameManager.h"
 #include "run/progression/PlayerDataManager.h"
 #include "run/storage/GameSaveData.h"
+#include "screens/notifications/NotificationUI.h"
 #include "support/game/GameTest.h"
 #include "support/game/SaveFiles.h"
 
@@ -84,13 +86,77 @@ void WithUnknownCards(const std::string& name) {
     WriteRaw(PathOf(name), run);
 }
 
+/// The saved record with the first match of `pattern` replaced.
+void Rewrite(const std::string& name, const std::string& pattern, const std::string& replacement) {
+    const std::string text = SaveFiles::Read(name);
+    const std::string changed =
+        std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+    ASSERT_NE(changed, text) << pattern;
+    WriteRaw(PathOf(name), changed);
+}
+
+/// The real disk, but with the game kept out of one file, or out of a whole folder, by the player's rights over them.
+class LockedDisk final : public DiskFileSystem {
+public:
+    enum class Lock { File, Folder, Writes };
+
+    LockedDisk(fs::path at, Lock lock) : locked(std::move(at)), lock(lock) {}
+
+    void FlushFile(const Path&) override {}
+    void FlushFolder(const Path&) override {}
+
+    Entry EntryAt(const Path& path) override { return Inside(path) ? Entry::Denied : DiskFileSystem::EntryAt(path); }
+    std::string ReadSaved(const Path& file, Links links) override {
+        if (Inside(file) || (lock == Lock::File && file == locked)) Deny(file);
+        return DiskFileSystem::ReadSaved(file, links);
+    }
+    void Write(const Path& file, std::string_view bytes) override {
+        Refuse(file);
+        DiskFileSystem::Write(file, bytes);
+    }
+    void Rename(const Path& from, const Path& to) override {
+        Refuse(from), Refuse(to);
+        DiskFileSystem::Rename(from, to);
+    }
+    void Remove(const Path& file) override {
+        Refuse(file);
+        DiskFileSystem::Remove(file);
+    }
+    void CreateFolder(const Path& folder) override {
+        Refuse(folder / "");
+        DiskFileSystem::CreateFolder(folder);
+    }
+    bool IsReadOnly(const Path& folder) override {
+        return lock == Lock::Writes && folder.lexically_normal().string().starts_with(locked.string());
+    }
+
+private:
+    bool Inside(const Path& path) const {
+        if (lock != Lock::Folder) return false;
+        const std::string name = path.lexically_normal().string();
+        return name.starts_with(locked.string() + "/") && name.size() > locked.string().size() + 1;
+    }
+    [[noreturn]] static void Deny(const Path& path) {
+        throw FileError("Cannot open " + path.string() + ": Permission denied", FileError::Cause::Denied);
+    }
+    void Refuse(const Path& path) const {
+        if (Inside(path)) Deny(path);
+        if (lock == Lock::Writes && path.lexically_normal().string().starts_with(locked.string()))
+            throw FileError("Cannot write " + path.string() + ": Read-only file system");
+    }
+
+    fs::path locked;
+    Lock lock;
+};
+
 struct Damage {
     const char* way;
     std::function<void()> damage;
     /// Dungeon points and run money after the launch; -1 for no run.
     int points = 4;
     int money = 13;
-    /// Names beside the saves that must be there afterwards, and what they hold ("" for anything, "*" for a link).
+    /// Names beside the saves that must be there afterwards, and what they hold ("" for anything, "*" for a link, "-"
+    /// for a name that must not be there).
     std::vector<std::pair<std::string, std::string>> left;
     /// A line that the launch logs, with its level.
     LogLevel level = LogLevel::Warning;
@@ -142,6 +208,17 @@ const std::vector<Damage>& Damages() {
                       "journal, so the records",
                       "",
                       saveAfter};
+    };
+    // A profile of the right shape with a value that the game never writes, which is damage.
+    const auto absurdProfile = [](const char* way, std::string pattern, std::string replacement) {
+        return Damage{way,
+                      [=] { Rewrite(SaveFiles::Profile, pattern, replacement); },
+                      3,
+                      13,
+                      {{"playerStats.dat.damaged", ""}},
+                      LogLevel::Warning,
+                      "playerStats.dat from",
+                      "Progress restored"};
     };
     static const std::vector<Damage> damages = {
         {"profile that is an empty object",
@@ -299,6 +376,44 @@ const std::vector<Damage>& Damages() {
          Warning,
          "devSave.dat from",
          "Run restored"},
+        {"profile written without init",
+         [] { Rewrite(SaveFiles::Profile, R"("init":true,)", ""); },
+         4,
+         13,
+         {{"playerStats.dat.damaged", "-"}},
+         Info,
+         "Load from"},
+        {"run saved without IsInGame",
+         [] { Rewrite(SaveFiles::Run, R"("IsInGame":true,)", ""); },
+         4,
+         -1,
+         {{"devSave.dat.damaged", "-"}},
+         Info,
+         "Load from"},
+        {"profile that holds no key of a profile",
+         write(SaveFiles::Profile, R"({"Points":4,"Stat":[1]})"),
+         3,
+         13,
+         {{"playerStats.dat.damaged", R"({"Points":4,"Stat":[1]})"}},
+         Warning,
+         "playerStats.dat from",
+         "Progress restored"},
+        absurdProfile("profile that has beaten a difficulty of 2147483647", R"("HighestBeatenDifficulties":\[[^\]]*\])",
+                      R"("HighestBeatenDifficulties":[0,2147483647])"),
+        absurdProfile("profile with a count of -1", R"("Stats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("Stats":{"_serializedList":[{"Key":0,"Value":-1}]})"),
+        absurdProfile("profile with a total of 1e308", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("FloatStats":{"_serializedList":[{"Key":0,"Value":1e308}]})"),
+        absurdProfile("profile with a total that is not a number", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("FloatStats":{"_serializedList":[{"Key":1,"Value":"NaN"}]})"),
+        {"run that has no plays",
+         [] { Rewrite(SaveFiles::Run, R"("MaxPlays":\d+)", R"("MaxPlays":0)"); },
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
         {"preferences linked to an endless device",
          [] {
              const fs::path preferences = Application::Current().Options().DataFolder / "preferences.json";
@@ -342,6 +457,10 @@ TEST_P(DamagedSavesTest, LeavesTheNewestGoodRecordInPlaceAndTheDamageAside) {
     EXPECT_GE(TakeLog(row.level, row.logged), 1) << row.logged;
     for (const auto& [name, text] : row.left) {
         const fs::path path = PathOf(name);
+        if (text == std::string("-")) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << name;
+            continue;
+        }
         EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << name;
         if (text == std::string("*")) EXPECT_TRUE(fs::is_symlink(path)) << name;
         else if (!text.empty()) EXPECT_EQ(SaveFiles::Read(name), text) << name;
@@ -363,15 +482,26 @@ INSTANTIATE_TEST_SUITE_P(EachWayOfFailing, DamagedSavesTest, testing::Range<std:
                              return name;
                          });
 
-class SavesTest : public SaveFolder {};
+class SavesTest : public SaveFolder {
+protected:
+    /// Launches with the game kept out of `at` as `lock` says.
+    void LaunchLocked(const fs::path& at, LockedDisk::Lock lock) {
+        app->GetServices().Provide<FileSystem>(std::make_shared<LockedDisk>(at, lock));
+        Launch();
+    }
+    /// Launches, resumes the saved run and loses it.
+    void LoseTheSavedRun() {
+        Launch();
+        Game()->Load();
+        Step(3);
+        Game()->OnGameOver();
+        Step(3);
+    }
+};
 
 TEST_F(SavesTest, ALostRunNeverComesBackFromABackup) {
     PrepareFolder();
-    Launch();
-    Game()->Load();
-    Step(3);
-    Game()->OnGameOver();
-    Step(3);
+    LoseTheSavedRun();
     Relaunch();
     EXPECT_EQ(SavedMoney(), -1);
     EXPECT_FALSE(fs::exists(PathOf("devSave.dat.damaged")));
@@ -381,6 +511,7 @@ TEST_F(SavesTest, ALostRunNeverComesBackFromABackup) {
     Launch();
     EXPECT_EQ(SavedMoney(), -1);
     EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(TakeLog(LogLevel::Error, "it is missing, though it has backups"), 1);
 }
 
 TEST_F(SavesTest, AFailedSaveLeavesTheFileAndEveryBackupAsTheyWere) {
@@ -410,6 +541,7 @@ TEST_F(SavesTest, OnAFullDiskTheBackupIsReadButNotSaidToBeInPlace) {
     Launch();
     EmptyDisk();
     EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(Notice(), "Progress read from a backup");
     EXPECT_EQ(TakeLog(LogLevel::Warning, "Restored"), 0);
     EXPECT_GE(TakeLog(LogLevel::Warning, "cannot put it in place yet"), 1);
     EXPECT_EQ(SaveFiles::Read(SaveFiles::Profile), "{}");
@@ -431,6 +563,189 @@ TEST_F(SavesTest, AGameOverFinishedAtLaunchStillDropsTheLostRun) {
     Launch();
     EXPECT_EQ(SavedMoney(), -1);
     EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(TakeLog(LogLevel::Error, "it is missing, though it has backups"), 1);
 }
+
+// The player keeps the profile in a folder of their own, and the save folder holds a link to it.
+TEST_F(SavesTest, AProfileThatIsALinkIsReadThroughAndThenReplacedByAFileOfTheGamesOwn) {
+    PrepareFolder();
+    const fs::path copy = Application::Current().Options().DataFolder / "synced" / "playerStats.dat";
+    fs::create_directories(copy.parent_path());
+    Rewrite(SaveFiles::Profile, R"("dungeonPoints":4)", R"("dungeonPoints":9)");
+    fs::rename(PathOf(SaveFiles::Profile), copy);
+    Link(PathOf(SaveFiles::Profile), copy);
+    const std::string copied = SaveFiles::Read(SaveFiles::Profile);
+    Launch();
+    EXPECT_EQ(Points(), 9);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_FALSE(fs::exists(PathOf("playerStats.dat.damaged")));
+
+    PlayerDataManager::Profile().SetDungeonPoints(10);
+    Step(2);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PathOf(SaveFiles::Profile))));
+    EXPECT_EQ(SaveFiles::Read("playerStats.dat.bak0"), copied);
+    std::ifstream outside(copy);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outside), {}), copied);
+    Relaunch();
+    EXPECT_EQ(Points(), 10);
+}
+
+struct Unopened {
+    std::string record;
+    /// Dungeon points and run money after the launch.
+    int points;
+    int money;
+    const char* notice;
+};
+
+class UnopenedSaveTest : public SavesTest, public testing::WithParamInterface<Unopened> {};
+
+// As for a file of mode 000, or one of another owner.
+TEST_P(UnopenedSaveTest, IsLeftAsItIsAndPlayedOnFromItsBackupWhileTheOtherRecordIsSaved) {
+    const Unopened& row = GetParam();
+    PrepareFolder();
+    const std::string before = SaveFiles::Read(row.record);
+    LaunchLocked(PathOf(row.record), LockedDisk::Lock::File);
+    EXPECT_EQ(Points(), row.points);
+    EXPECT_EQ(SavedMoney(), row.money);
+    EXPECT_EQ(Notice(), row.notice);
+
+    Game()->Load();
+    Step(3);
+    Game()->SetMoney(30);
+    Game()->Save(false);
+    PlayerDataManager::Profile().SetDungeonPoints(7);
+    Step(3);
+    EXPECT_EQ(SaveFiles::Read(row.record), before);
+    if (row.record == SaveFiles::Profile)
+        EXPECT_EQ(Json::FromText<GameSaveData>(SaveFiles::Read(SaveFiles::Run)).Money, 30);
+    else EXPECT_EQ(Json::FromText<PlayerStats>(SaveFiles::Read(SaveFiles::Profile)).DungeonPoints(), 7);
+    EXPECT_FALSE(fs::exists(PathOf(row.record + ".damaged")));
+    EXPECT_GE(TakeLog(LogLevel::Warning, "nothing is saved over it"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfileOrRun, UnopenedSaveTest,
+                         testing::Values(Unopened{SaveFiles::Profile, 3, 13, "Progress not opened"},
+                                         Unopened{SaveFiles::Run, 4, 12, "Run not opened"}),
+                         [](const auto& info) { return info.param.record == SaveFiles::Profile ? "Profile" : "Run"; });
+
+// As for a save folder of mode 000, which not even its names can be read from.
+TEST_F(SavesTest, ASaveFolderThatCannotBeSearchedStillLetsTheGameStart) {
+    PrepareFolder();
+    LaunchLocked(PathOf("").parent_path(), LockedDisk::Lock::Folder);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_EQ(Notice(), "Progress not opened");
+    EXPECT_TRUE(Game()->OnMainMenu());
+    TakeLog(LogLevel::Warning, "cannot be searched");
+}
+
+// The folders of the saves, made into files from outside.
+TEST_F(SavesTest, AFileWhereTheSaveFolderBelongsIsSetAsideForTheFolder) {
+    for (const fs::path& blocked : {PathOf("").parent_path(), PathOf("").parent_path().parent_path()}) {
+        SCOPED_TRACE(blocked.string());
+        Restart();
+        fs::remove_all(PathOf("").parent_path().parent_path());
+        fs::create_directories(blocked.parent_path());
+        WriteRaw(blocked, "not a folder");
+        Launch();
+        Game()->StartGameWithDeck(ObjectLookupTable::GetObject<DeckDefinition>(0), 0);
+        Step(3);
+        Game()->SetMoney(17);
+        Game()->Save(true);
+        Relaunch();
+        EXPECT_EQ(SavedMoney(), 17);
+        std::ifstream aside(blocked.string() + ".damaged");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a folder");
+        EXPECT_GE(TakeLog(LogLevel::Warning, "where a folder of the saves belongs"), 1);
+    }
+}
+
+// After a real game over no run was in progress, so a damaged record of no run takes nothing from the player.
+TEST_F(SavesTest, ADamagedRecordOfNoRunIsNotToldAsALostRun) {
+    PrepareFolder();
+    LoseTheSavedRun();
+    Restart();
+    WriteRaw(PathOf(SaveFiles::Run), R"({"IsInGame":fa)");
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1);
+    EXPECT_EQ(Notice(), "");
+    TakeLog(LogLevel::Error, "Cannot read");
+}
+
+TEST_F(SavesTest, ANoticeOfABackupThatCannotBePutInPlaceIsToldOnceInALaunch) {
+    PrepareFolder();
+    WriteRaw(PathOf(SaveFiles::Run), "{\"RunSt");
+    FillDisk(64);
+    Launch();
+    EXPECT_EQ(Notice(), "Run read from a backup");
+    EXPECT_EQ(SavedMoney(), 12);
+    NotificationUI::Instance()->OnSkip();
+    Game()->ReloadScene();
+    Step(3);
+    EmptyDisk();
+    EXPECT_EQ(Notice(), "");
+    TakeLog(LogLevel::Error, "");
+}
+
+// The disk takes no more, or no writes at all, from some moment in a run on.
+class FailingDiskTest : public SaveFolder, public testing::WithParamInterface<bool> {
+protected:
+    bool ReadOnly() const { return GetParam(); }
+    void FailDisk() {
+        if (ReadOnly())
+            app->GetServices().Provide<FileSystem>(
+                std::make_shared<LockedDisk>(PathOf("").parent_path(), LockedDisk::Lock::Writes));
+        else FillDisk(64);
+    }
+    void Mend() {
+        if (ReadOnly()) app->GetServices().Provide<FileSystem>(std::make_shared<UnflushedFileSystem>());
+        else EmptyDisk();
+    }
+};
+
+TEST_P(FailingDiskTest, ASaveThatFailsIsToldOnceAndAgainAtTheEndOfTheRunWhichStaysOver) {
+    PrepareFolder();
+    Launch();
+    Game()->Load();
+    Step(3);
+    FailDisk();
+    Game()->SetMoney(40);
+    Game()->Save(false);
+    Step(2);
+    EXPECT_EQ(Notice(), "Not saved");
+    NotificationUI::Instance()->OnSkip();
+    StepSeconds(1);
+    Game()->SetMoney(41);
+    Game()->Save(false);
+    Step(2);
+    EXPECT_EQ(Notice(), "");
+
+    Game()->OnGameOver();
+    Step(3);
+    EXPECT_EQ(Notice(), "Not saved");
+    Game()->ReloadScene();
+    Step(3);
+    EXPECT_EQ(SavedMoney(), -1) << "in the same launch";
+    // A full disk still lets the run's file be removed; a read-only one takes the record once it can be written to,
+    // here as the game quits.
+    if (ReadOnly()) Mend();
+    Restart();
+    Mend();
+    Launch();
+    EXPECT_EQ(SavedMoney(), -1) << "at the next launch";
+    TakeLog(LogLevel::Error, "");
+}
+
+// Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
+TEST_F(SavesTest, ARunOnADiskThatTakesNoWritesIsOfferedWithAWarning) {
+    PrepareFolder();
+    LaunchLocked(PathOf("").parent_path(), LockedDisk::Lock::Writes);
+    EXPECT_EQ(SavedMoney(), 13);
+    EXPECT_EQ(Notice(), "Saves cannot be written");
+}
+
+INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FailingDiskTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ReadOnly" : "Full"; });
 
 } // namespace

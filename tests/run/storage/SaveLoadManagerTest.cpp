@@ -42,6 +42,7 @@ public:
         Operate();
         return names.at(file)->bytes;
     }
+    std::string ReadSaved(const Path& file, Links) override { return Read(file); }
     void Write(const Path& file, std::string_view bytes) override {
         if (IsDead()) throw FileError("the disk broke down");
         if (names.contains(file)) throw FileError("a file stands in the way");
@@ -65,6 +66,7 @@ public:
         flushedNames = names;
     }
     void CreateFolder(const Path&) override { Operate(); }
+    bool IsReadOnly(const Path&) override { return false; }
     void Remove(const Path& file) override {
         Operate();
         names.erase(file);
