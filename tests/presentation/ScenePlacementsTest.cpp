@@ -78,6 +78,18 @@ TEST_F(ScenePlacementsTest, FightersAreHeardToLandSwingAndStepFromTheirAnimation
     EXPECT_EQ(HeardFrom(enemy), landed + 2);
 }
 
+TEST_F(ScenePlacementsTest, AVictoriousHeroIsHeardToLandOnceAndThenStandsQuietlyOverTheSpoils) {
+    StartMatch();
+    const Ref<Entity> hero = match->PlayerVisual->GetEntity();
+    WinMatch();
+    const int before = HeardFrom(hero);
+    StepSeconds(4.5);
+    EXPECT_EQ(match->PlayerVisual->GetComponent<SkeletonAnimation>()->Current()->Name, "victory");
+    // The landing of the hop, and at most the next lap's.
+    EXPECT_GE(HeardFrom(hero) - before, 1);
+    EXPECT_LE(HeardFrom(hero) - before, 2);
+}
+
 TEST_F(ScenePlacementsTest, ATellingBlowMarksTheEnemyUntilTheNextHand) {
     StartMatch();
     match->suitMultipliers = {{Named<Suit>("Hearts"), 2}};
