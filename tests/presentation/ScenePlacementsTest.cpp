@@ -65,6 +65,29 @@ TEST_F(ScenePlacementsTest, AFigureIsLeftOutAtZeroAndPulsesInWhenAHandGivesItAVa
     EXPECT_FLOAT_EQ(score->GetTransform()->LocalScale().x, 1);
 }
 
+TEST_F(ScenePlacementsTest, EveryFigureOfTheScorePlatePulsesWhenAHandChangesIt) {
+    StartMatch();
+    SetHand("2H 5H 5H 9H KH 3C");
+    StepSeconds(1);
+    const auto pulses = [this](std::string_view figure, std::string_view from) {
+        const Ref<Label> label = At<Label>(figure);
+        if (!from.empty()) EXPECT_EQ(label->Text(), from) << figure;
+        float largest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            largest = std::max(largest, label->GetTransform()->LocalScale().x);
+        }
+        return largest > 1.2f;
+    };
+    // A pair raises the multiplier from 1, where it rests, as well as the score from 0.
+    Select("5H 5H");
+    EXPECT_TRUE(pulses("MultiplierBox/Figure", "1"));
+    StepSeconds(1);
+    // And a flush changes both again.
+    Select("2H 9H KH");
+    EXPECT_TRUE(pulses("ScoreBox/Figure", ""));
+}
+
 TEST_F(ScenePlacementsTest, FightersAreHeardToLandSwingAndStepFromTheirAnimations) {
     StartMatch();
     const Ref<Entity> enemy = match->EnemyVisual->GetEntity();
