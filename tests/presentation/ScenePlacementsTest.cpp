@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "presentation/effects/FichaMover.h"
 #include "presentation/fighters/FighterVisual.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/notifications/NotificationUI.h"
@@ -111,6 +112,24 @@ TEST_F(ScenePlacementsTest, AVictoriousHeroIsHeardToLandOnceAndThenStandsQuietly
     // The landing of the hop, and at most the next lap's.
     EXPECT_GE(HeardFrom(hero) - before, 1);
     EXPECT_LE(HeardFrom(hero) - before, 2);
+}
+
+TEST_F(ScenePlacementsTest, TheLanternsLightGoesAlongTheWallWithItFromBlindToBlind) {
+    StartRun();
+    // Until the blinds have come in, and the lantern has been called to the small one.
+    StepSeconds(5);
+    const Ref<Transform> light = At<Transform>("Blinds/LanternLight");
+    const Ref<Transform> lantern = At<Transform>("Blinds/Token/Lantern");
+    const float start = light->Position().x;
+    At<FichaMover>("Blinds/Token")->MoveToSlot(2);
+    // Half a second of the walk, at most a frame's step behind.
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_NEAR(light->Position().x, lantern->Position().x, 0.2f);
+    }
+    EXPECT_GT(light->Position().x - start, 2);
+    // Behind the blinds, whose panels it lights from behind.
+    EXPECT_LT(light->SiblingIndex(), At<Transform>("Blinds/SmallBlind")->SiblingIndex());
 }
 
 TEST_F(ScenePlacementsTest, ATellingBlowMarksTheEnemyUntilTheNextHand) {
