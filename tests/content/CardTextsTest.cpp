@@ -126,8 +126,17 @@ const Row Rows[] = {
      [](const Facts& f) { return Outcome{.damage = (f.score + 20) * f.mult}; }, 0, "7C"},
     {"SkeletonKeyGivesADiscardForEachAce", "SkeletonKey", "AH AS 2C", "AH AS", "Pair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 22 + f.n[0]) * f.mult, .discards = 2 * int(f.n[1])}; }},
+    // Only whole steps of money count, so each amount is one that a wrong step or rounding gives another sum for.
     {"AlmsBowlCountsTheMoney", "AlmsBowl", "KH KS 2C", "KH KS", "Pair",
-     [](const Facts& f) { return Outcome{.damage = (f.score + 20 + f.n[0] + 9 / f.n[2] * f.n[1]) * f.mult}; }, 9},
+     [](const Facts& f) {
+         return Outcome{.damage = (f.score + 20 + f.n[0] + std::floor(9 / f.n[2]) * f.n[1]) * f.mult};
+     },
+     9},
+    {"AlmsBowlCountsOnlyWholeStepsOfMoney", "AlmsBowl", "KH KS 2C", "KH KS", "Pair",
+     [](const Facts& f) {
+         return Outcome{.damage = (f.score + 20 + f.n[0] + std::floor(8 / f.n[2]) * f.n[1]) * f.mult};
+     },
+     8},
     {"TollKeeperPaysForTheFirstHand", "TollKeeper", "KH KS 2C 2D 7H", "KH KS 2C 2D", "TwoPair",
      [](const Facts& f) { return Outcome{.damage = (f.score + 24) * f.mult, .money = int(f.n[0])}; }},
     {"SellswordTakesItsWage", "Sellsword", "KH KS 2C", "KH KS", "Pair",

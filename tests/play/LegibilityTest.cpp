@@ -6,6 +6,7 @@
 
 #include "autoplay/PlayRun.h"
 #include "cards/Card.h"
+#include "cards/definitions/CardDefinition.h"
 #include "cards/holders/HorizontalCardHolder.h"
 #include "engine/Application.h"
 #include "engine/assets/Content.h"
@@ -25,7 +26,10 @@
 #include "engine/ui/PanelTransition.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 #include "presentation/cards/CardMovement.h"
+#include "run/GameManager.h"
+#include "screens/decks/DeckDisplayScreen.h"
 #include "screens/tooltips/Tooltip.h"
 
 namespace {
@@ -152,11 +156,9 @@ void CheckControls(Complaints& complaints) {
 
     // A card in a crowded row is touched where the others leave it uncovered.
     std::vector<Ref<CardMovement>> cards = Scene::FindAll<CardMovement>();
-    // The deck viewer lays a suit of twelve or more closer together than a fingertip: it has no room for more yet.
     std::erase_if(cards, [&](const Ref<CardMovement>& card) {
-        return ScreenOf(*card)->ObjectName() == "DeckViewer" || !card->IsActiveAndEnabled() || !card->Interactable() ||
-               IsFadedOut(*card) || !screensInFront.contains(ScreenOf(*card)) ||
-               !PointerDriver::CanTouch(card->GetEntity());
+        return !card->IsActiveAndEnabled() || !card->Interactable() || IsFadedOut(*card) ||
+               !screensInFront.contains(ScreenOf(*card)) || !PointerDriver::CanTouch(card->GetEntity());
     });
     for (const Ref<CardMovement>& card : cards)
         if (const float side = ExposedSide(*card, cards); side < SmallestTouch)
@@ -362,6 +364,57 @@ void CheckLabels(Complaints& complaints) {
     }
 }
 
+void CheckScreen(Complaints& complaints) {
+    CheckControls(complaints);
+    CheckCardOverlays(complaints);
+    CheckLabels(complaints);
+}
+
+/// Lets the game lay out what a check has just changed.
+void Settle() {
+    for (int frame = 0; frame < 8; ++frame) Application::Current().Step(0.125);
+}
+
+/// The most that the deck viewer must lay out in one row: a whole suit, and its summary in words beside it.
+void CheckFullSuitInTheDeckViewer(Complaints& complaints) {
+    const Ref<GameManager> game = Scene::Find<GameManager>();
+    const Ref<DeckDisplayScreen> viewer = Scene::Find<DeckDisplayScreen>();
+    CardList shown = game->OwnedDeck;
+    CardList suit;
+    for (const Ref<Card>& card : game->OwnedDeck)
+        if (card->CardDefinition()->Data.Suit == game->OwnedDeck.front()->CardDefinition()->Data.Suit)
+            suit.push_back(card);
+    for (std::size_t i = 0; suit.size() + i < 13; ++i) shown.push_back(suit[i % suit.size()]);
+    viewer->Show(shown);
+    const Ref<Toggle> words = Scene::FindByPath("DeckViewer/Spread/Table/SummaryTab")->GetComponent<Toggle>();
+    for (const bool inWords : {false, true}) {
+        words->SetIsOn(inWords);
+        Settle();
+        CheckScreen(complaints);
+    }
+    words->SetIsOn(false);
+    viewer->Show(game->OwnedDeck);
+    Settle();
+}
+
+/// The most places that the rows of jokers and spells beside each other are given in play.
+void CheckSevenJokersBesideThreeSpells(Complaints& complaints) {
+    const Ref<GameManager> game = Scene::Find<GameManager>();
+    // Perks and blessings may add places of their own.
+    const auto limit = [](HorizontalCardHolder& row, int places) {
+        const int base = row.MaxCardsBase();
+        row.SetMaxCardsBase(base + places - row.CardLimit());
+        return base;
+    };
+    const int jokers = limit(*game->JokerHolder, 7);
+    const int spells = limit(*game->ConsumableCardHolder, 3);
+    Settle();
+    CheckScreen(complaints);
+    game->JokerHolder->SetMaxCardsBase(jokers);
+    game->ConsumableCardHolder->SetMaxCardsBase(spells);
+    Settle();
+}
+
 class OnEveryScreen : public testing::TestWithParam<RunSettings> {};
 
 TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
@@ -370,15 +423,15 @@ TEST_P(OnEveryScreen, ControlsCanBeTouchedAndTextCanBeRead) {
     RunSettings settings = GetParam();
     settings.OnScreen = [&](const std::string& screen) {
         seen.insert(screen);
-        CheckControls(complaints);
-        CheckCardOverlays(complaints);
-        CheckLabels(complaints);
+        CheckScreen(complaints);
         CheckChosenCardsButtons(complaints);
+        if (screen == "deck-viewer") CheckFullSuitInTheDeckViewer(complaints);
+        if (screen == "match-begun") CheckSevenJokersBesideThreeSpells(complaints);
     };
     EXPECT_EQ(PlayRun(Content::BesideExecutable(), settings).Fault, "");
     EXPECT_EQ(Join("\n", complaints), "");
-    std::set<std::string> wanted{"title",      "settings", "collection", "blinds",     "match",
-                                 "consumable", "rewards",  "shop",       "deck-viewer"};
+    std::set<std::string> wanted{"title",      "settings", "collection", "blinds",      "match",
+                                 "consumable", "rewards",  "shop",       "deck-viewer", "match-begun"};
     // The dungeon offers no gambits.
     if (!GetParam().Dungeon) wanted.insert("blinds-with-gambit");
     EXPECT_THAT(seen, testing::IsSupersetOf(wanted));

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "presentation/effects/FichaMover.h"
 #include "presentation/fighters/FighterVisual.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/notifications/NotificationUI.h"
@@ -65,6 +66,29 @@ TEST_F(ScenePlacementsTest, AFigureIsLeftOutAtZeroAndPulsesInWhenAHandGivesItAVa
     EXPECT_FLOAT_EQ(score->GetTransform()->LocalScale().x, 1);
 }
 
+TEST_F(ScenePlacementsTest, EveryFigureOfTheScorePlatePulsesWhenAHandChangesIt) {
+    StartMatch();
+    SetHand("2H 5H 5H 9H KH 3C");
+    StepSeconds(1);
+    const auto pulses = [this](std::string_view figure, std::string_view from) {
+        const Ref<Label> label = At<Label>(figure);
+        if (!from.empty()) EXPECT_EQ(label->Text(), from) << figure;
+        float largest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            largest = std::max(largest, label->GetTransform()->LocalScale().x);
+        }
+        return largest > 1.2f;
+    };
+    // A pair raises the multiplier from 1, where it rests, as well as the score from 0.
+    Select("5H 5H");
+    EXPECT_TRUE(pulses("MultiplierBox/Figure", "1"));
+    StepSeconds(1);
+    // And a flush changes both again.
+    Select("2H 9H KH");
+    EXPECT_TRUE(pulses("ScoreBox/Figure", ""));
+}
+
 TEST_F(ScenePlacementsTest, FightersAreHeardToLandSwingAndStepFromTheirAnimations) {
     StartMatch();
     const Ref<Entity> enemy = match->EnemyVisual->GetEntity();
@@ -76,6 +100,36 @@ TEST_F(ScenePlacementsTest, FightersAreHeardToLandSwingAndStepFromTheirAnimation
     // Out of plays, the enemy swings and lunges.
     for (int play = 0; play < 3; ++play) PlayHand("2C");
     EXPECT_EQ(HeardFrom(enemy), landed + 2);
+}
+
+TEST_F(ScenePlacementsTest, AVictoriousHeroIsHeardToLandOnceAndThenStandsQuietlyOverTheSpoils) {
+    StartMatch();
+    const Ref<Entity> hero = match->PlayerVisual->GetEntity();
+    WinMatch();
+    const int before = HeardFrom(hero);
+    StepSeconds(4.5);
+    EXPECT_EQ(match->PlayerVisual->GetComponent<SkeletonAnimation>()->Current()->Name, "victory");
+    // The landing of the hop, and at most the next lap's.
+    EXPECT_GE(HeardFrom(hero) - before, 1);
+    EXPECT_LE(HeardFrom(hero) - before, 2);
+}
+
+TEST_F(ScenePlacementsTest, TheLanternsLightGoesAlongTheWallWithItFromBlindToBlind) {
+    StartRun();
+    // Until the blinds have come in, and the lantern has been called to the small one.
+    StepSeconds(5);
+    const Ref<Transform> light = At<Transform>("Blinds/LanternLight");
+    const Ref<Transform> lantern = At<Transform>("Blinds/Token/Lantern");
+    const float start = light->Position().x;
+    At<FichaMover>("Blinds/Token")->MoveToSlot(2);
+    // Half a second of the walk, at most a frame's step behind.
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_NEAR(light->Position().x, lantern->Position().x, 0.2f);
+    }
+    EXPECT_GT(light->Position().x - start, 2);
+    // Behind the blinds, whose panels it lights from behind.
+    EXPECT_LT(light->SiblingIndex(), At<Transform>("Blinds/SmallBlind")->SiblingIndex());
 }
 
 TEST_F(ScenePlacementsTest, ATellingBlowMarksTheEnemyUntilTheNextHand) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "cards/definitions/Suit.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
@@ -36,7 +38,21 @@ TEST_F(HudTest, RowsWithManyPlacesOverlapTheirCardsRatherThanRunIntoTheButtons) 
     StartMatch();
     const float buttons = At<RectTransform>("InfoButton")->WorldBounds().Min.x;
     const auto end = [] { return At<RectTransform>("OwnedConsumables")->WorldBounds().Max.x; };
-    for (const auto& [jokers, consumables] : {std::pair(5, 2), {6, 3}, {7, 3}, {9, 4}}) {
+    // In units of the screen, between neighbouring places of a row.
+    const auto closest = [](std::string_view row) {
+        float closest = std::numeric_limits<float>::max();
+        const std::vector<Transform*> places = At<Transform>(Format("{0}/Slots", row))->Children();
+        for (std::size_t i = 1; i < places.size(); ++i)
+            closest = std::min(closest, (places[i]->Position().x - places[i - 1]->Position().x) * 100);
+        return closest;
+    };
+    struct Places {
+        int jokers;
+        int consumables;
+        bool fingertipEach;
+    };
+    for (const auto& [jokers, consumables, fingertipEach] :
+         {Places{5, 2, true}, {6, 3, true}, {7, 3, true}, {9, 4, false}}) {
         SCOPED_TRACE(Format("{0} and {1}", jokers, consumables));
         game->JokerHolder->SetMaxCardsBase(jokers);
         game->ConsumableCardHolder->SetMaxCardsBase(consumables);
@@ -44,6 +60,10 @@ TEST_F(HudTest, RowsWithManyPlacesOverlapTheirCardsRatherThanRunIntoTheButtons) 
         EXPECT_LT(end(), buttons);
         EXPECT_GT(At<RectTransform>("OwnedJokers")->WorldBounds().Min.x,
                   At<RectTransform>("RunPlate")->WorldBounds().Max.x);
+        if (fingertipEach) {
+            EXPECT_GE(closest("OwnedJokers"), 120);
+            EXPECT_GE(closest("OwnedConsumables"), 120);
+        }
     }
 }
 

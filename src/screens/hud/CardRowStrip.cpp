@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cards/holders/HorizontalCardHolder.h"
+#include "engine/platform/Screen.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
 
 namespace {
@@ -30,6 +32,18 @@ void CardRowStrip::Describe(Schema<CardRowStrip>& type) {
     type.Field("Gap", &CardRowStrip::Gap);
     type.Field("Scale", &CardRowStrip::Scale);
     type.Field("SmallestScale", &CardRowStrip::SmallestScale);
+    type.Field("Fingertip", &CardRowStrip::Fingertip);
+    type.Field("CounterOnRow", &CardRowStrip::CounterOnRow);
+}
+
+void CardRowStrip::OnStarted() {
+    for (const Ref<HorizontalCardHolder>& row : Rows) {
+        const Ref<RectTransform> counter =
+            row && row->CapacityText ? row->CapacityText->GetEntity()->GetRectTransform() : nullptr;
+        countersBeside.push_back(counter ? std::optional(std::pair(counter->Pivot(), counter->AnchoredPosition()))
+                                         : std::nullopt);
+    }
+    Arrange();
 }
 
 // Limits change seldom, so most frames only compare a few numbers.
@@ -38,38 +52,61 @@ void CardRowStrip::Tick() {
         if (Rows[i] && (i >= arrangedLimits.size() || PlacesOf(*Rows[i]) != arrangedLimits[i])) return Arrange();
 }
 
-void CardRowStrip::Arrange() {
-    arrangedLimits.clear();
-    std::vector<float> widths;
+CardRowStrip::Fit CardRowStrip::FitWith(float gap) const {
+    Fit fit;
     float total = 0;
-    for (const Ref<HorizontalCardHolder>& row : Rows) {
-        arrangedLimits.push_back(row ? PlacesOf(*row) : 0);
-        widths.push_back(row ? WidthFor(*row, arrangedLimits.back()) : 0);
-        total += widths.back() + Gap;
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        fit.widths.push_back(Rows[i] ? WidthFor(*Rows[i], arrangedLimits[i]) : 0);
+        total += fit.widths.back() + gap;
     }
-    if (total <= 0) return;
+    if (total <= 0) return fit;
 
-    const float scale = std::clamp((Right - Left) / total, SmallestScale, Scale);
+    fit.scale = std::clamp((Right - Left) / total, SmallestScale, Scale);
+    const float toScreen = GetTransform()->WorldScale().x * Screen::UnitsPerWorldUnit;
     // What does not fit even at the smallest scale is taken from the rows, whose cards then overlap, rather than run
     // into what stands beyond the strip.
-    const float excess = total - (Right - Left) / scale;
-    if (excess > 0) {
-        float giving = 0;
-        for (std::size_t i = 0; i < Rows.size(); ++i)
-            if (Rows[i]) giving += std::max(widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
-        for (std::size_t i = 0; i < Rows.size() && giving > 0; ++i)
-            if (Rows[i]) {
-                const float slack = std::max(widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
-                widths[i] -= std::min(excess, giving) * slack / giving;
-            }
+    const float excess = total - (Right - Left) / fit.scale;
+    float giving = 0;
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        if (Rows[i]) giving += std::max(fit.widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        if (!Rows[i]) continue;
+        const float slack = std::max(fit.widths[i] - SlotWidthOf(*Rows[i]), 0.0f);
+        if (excess > 0 && giving > 0) fit.widths[i] -= std::min(excess, giving) * slack / giving;
+        if (arrangedLimits[i] > 1)
+            fit.closest = std::min(fit.closest, (fit.widths[i] - SlotWidthOf(*Rows[i])) /
+                                                    static_cast<float>(arrangedLimits[i] - 1) * fit.scale * toScreen);
     }
+    return fit;
+}
+
+void CardRowStrip::Arrange() {
+    arrangedLimits.clear();
+    for (const Ref<HorizontalCardHolder>& row : Rows) arrangedLimits.push_back(row ? PlacesOf(*row) : 0);
+    Fit fit = FitWith(Gap);
+    // The counters give up their room beside the rows before the cards come closer than a fingertip.
+    const bool countersOnRows = fit.closest < Fingertip;
+    if (countersOnRows) fit = FitWith(0);
+    if (fit.scale <= 0) return;
+    PlaceCounters(countersOnRows);
+
     float at = Left;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         if (!Rows[i]) continue;
+        const float width = fit.widths[i];
         const Ref<RectTransform> rect = Rows[i]->GetEntity()->GetRectTransform();
-        rect->SetSize(Vec2(widths[i], rect->Size().y));
-        rect->SetLocalScale(Vec3(scale, scale, 1));
-        rect->SetAnchoredPosition(Vec2(at + widths[i] * scale * (rect->Pivot().x), rect->AnchoredPosition().y));
-        at += (widths[i] + Gap) * scale;
+        rect->SetSize(Vec2(width, rect->Size().y));
+        rect->SetLocalScale(Vec3(fit.scale, fit.scale, 1));
+        rect->SetAnchoredPosition(Vec2(at + width * fit.scale * (rect->Pivot().x), rect->AnchoredPosition().y));
+        at += (width + (countersOnRows ? 0 : Gap)) * fit.scale;
+    }
+}
+
+void CardRowStrip::PlaceCounters(bool onRows) {
+    for (std::size_t i = 0; i < countersBeside.size(); ++i) {
+        if (!countersBeside[i] || !Rows[i]) continue;
+        const Ref<RectTransform> rect = Rows[i]->CapacityText->GetEntity()->GetRectTransform();
+        rect->SetPivot(onRows ? Vec2(1, 0) : countersBeside[i]->first);
+        rect->SetAnchoredPosition(onRows ? CounterOnRow : countersBeside[i]->second);
     }
 }

@@ -42,6 +42,7 @@ void NotificationUI::Describe(Schema<NotificationUI>& type) {
     type.Field("unlockNameText", &NotificationUI::unlockNameText);
     type.Field("descriptionText", &NotificationUI::descriptionText);
     type.Field("cardImage", &NotificationUI::cardImage);
+    type.Field("cardLight", &NotificationUI::cardLight);
     type.Field("tooltip", &NotificationUI::tooltip);
     type.Field("PrefsUnlockQueueKey", &NotificationUI::PrefsUnlockQueueKey);
     type.Field("PreventNotificationsInGame", &NotificationUI::PreventNotificationsInGame);
@@ -146,6 +147,7 @@ void NotificationUI::Show(const Ref<CardDefinition>& definition) {
         cardImage->SetSprite(definition->Image());
         cardImage->SetEnabled(bool(definition->Image()));
     }
+    if (cardLight) cardLight->SetActive(bool(definition->Image()));
     if (tooltip) tooltip->SetDefinition(definition);
     PanelTransition::SetEntityShown(activeObject, true);
 }
@@ -157,6 +159,7 @@ void NotificationUI::ShowSaveNotice(const std::string& text) {
     UIUtils::TrySetText(unlockNameText, "");
     UIUtils::TrySetText(descriptionText, LocalizedString(text + ".detail").Text());
     if (cardImage) cardImage->SetEnabled(false);
+    if (cardLight) cardLight->SetActive(false);
     if (tooltip) tooltip->Clear();
     PanelTransition::SetEntityShown(activeObject, true);
 }

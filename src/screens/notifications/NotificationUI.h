@@ -62,6 +62,8 @@ private:
     Ref<Label> unlockNameText;
     Ref<Label> descriptionText;
     Ref<Image> cardImage;
+    /// What lights the card from behind, shown only while there is a card to light.
+    Ref<Entity> cardLight;
     Ref<Tooltip> tooltip;
 
     Ref<CardDefinition> shownCardDefinition;

@@ -135,6 +135,24 @@ Scene: !Template
             "a.yaml:7: there is already a Performer called Cid", "a.yaml:12: the template Scene contains itself"));
 }
 
+TEST_F(ContentTest, AnOverrideOfAChildThatMovedDeeperInItsTemplateSaysWhereTheChildIsNow) {
+    Content content;
+    content.AddText("a.yaml", R"(Box: !Template
+  Children:
+    Frame: {Children: {Inner: {Children: {Wick: {Lamp: {}}}}}}
+Scene: !Template
+  Children:
+    Old: {Template: Box, Children: {Wick: {Lamp: {Brightness: 2}}}}
+    Deeper: {Template: Box, Children: {Frame: {Children: {Wick: {Lamp: {Brightness: 2}}}}}}
+    Right: {Template: Box, Children: {Frame: {Children: {Inner: {Children: {Wick: {Lamp: {Brightness: 2}}}}}}}}
+    Added: {Template: Box, Children: {Wick: {Transform: {}, Lamp: {}}}})");
+    EXPECT_THAT(content.Load(Content::Checks::Authoring),
+                ElementsAre("a.yaml:6: Wick is no longer a child here, so these changes would make a new entity: it is "
+                            "now at Frame/Inner/Wick",
+                            "a.yaml:7: Wick is no longer a child here, so these changes would make a new entity: it is "
+                            "now at Inner/Wick"));
+}
+
 TEST_F(ContentTest, BadReferencesAndCallsInTheSceneAreMistakes) {
     Content content;
     content.AddText("a.yaml", R"(Scene: !Template

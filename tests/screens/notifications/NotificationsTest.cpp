@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* Things = R"(
-First: !JokerDefinition {Id: 9100, oldName: First}
+First: !JokerDefinition {Id: 9100, oldName: First, FrontSpriteOverride: particles/dot}
 Second: !JokerDefinition {Id: 9101, oldName: Second}
 Gate: !Template
   UIRequirementsLock:
@@ -75,6 +75,22 @@ TEST_F(NotificationsTest, TheQueueOutlastsALaunchAndSkipsWhatIsNoCard) {
     Preferences::SetString("UnlockQueue", "9101,,x,0x,7777,99999999999,9100");
     RelaunchRules();
     EXPECT_EQ(ReadNotices(), "Second;First;");
+}
+
+TEST_F(NotificationsTest, LightTurnsBehindAnUnlockedCardButNotAroundASaveNoticesEmptyMiddle) {
+    UnlockBothInARun();
+    game->OnGameOver();
+    NotificationUI::QueueSaveNotice("notice.profileRestored");
+    game->ReloadScene();
+    StepSeconds(1);
+    const auto lit = [] { return Scene::FindByPath("Rays")->ActiveInHierarchy(); };
+    ASSERT_TRUE(NotificationUI::Instance()->IsShown());
+    EXPECT_FALSE(NotificationUI::Instance()->ShownCardDefinition());
+    EXPECT_FALSE(lit());
+    Tap("Notice/Next");
+    Step();
+    EXPECT_EQ(At<Label>("Notice/CardName")->Text(), "First");
+    EXPECT_TRUE(lit());
 }
 
 TEST_F(NotificationsTest, ALockSpeaksOnlyWhenItChangesAndIsNewOnlyOnce) {

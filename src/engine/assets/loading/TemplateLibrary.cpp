@@ -10,6 +10,22 @@ DataNode& EntryFor(DataNode& map, const DataNode& like) {
     return map.children.emplace_back(DataNode{.kind = DataNode::Kind::Map, .key = like.key, .location = like.location});
 }
 
+/// Where an entity of that name lies below the children, as a path from them; empty when there is none.
+std::string PathBelow(const DataNode& children, std::string_view name) {
+    for (const DataNode& child : children.children) {
+        const DataNode* grandchildren = child.IsMap() ? child.Find("Children") : nullptr;
+        if (!grandchildren) continue;
+        if (grandchildren->Find(name)) return child.key + "/" + std::string(name);
+        if (std::string below = PathBelow(*grandchildren, name); !below.empty()) return child.key + "/" + below;
+    }
+    return {};
+}
+
+/// Whether a child is written as changes to one that is there already: a new one would say what it is and where.
+bool LooksLikeAnOverride(const DataNode& child) {
+    return child.IsMap() && !child.Find("Template") && !child.Find("Rect") && !child.Find("Transform");
+}
+
 bool Erase(DataNode& map, std::string_view key) {
     return std::erase_if(map.children, [&](const DataNode& entry) { return entry.key == key; }) > 0;
 }
@@ -85,6 +101,15 @@ void TemplateLibrary::ApplyChildren(const DataNode& written, DataNode& children)
     if (!written.IsMap() && !written.IsNull())
         return mistakes.Report(written.location, "Children is a map of entities by name");
     mistakes.ReportRepeatedKeys(written);
-    for (const DataNode& child : written.children)
+    // What the template gave, before the children written here are added beside it.
+    const DataNode given = children;
+    for (const DataNode& child : written.children) {
+        if (!given.Find(child.key) && LooksLikeAnOverride(child))
+            if (const std::string moved = PathBelow(given, child.key); !moved.empty())
+                mistakes.Report(child.location,
+                                Format("{0} is no longer a child here, so these changes would make a new entity: it "
+                                       "is now at {1}",
+                                       child.key, moved));
         if (!child.IsNull() || !Erase(children, child.key)) Apply(child, EntryFor(children, child));
+    }
 }
