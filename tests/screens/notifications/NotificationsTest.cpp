@@ -80,15 +80,16 @@ TEST_F(NotificationsTest, TheQueueOutlastsALaunchAndSkipsWhatIsNoCard) {
 TEST_F(NotificationsTest, LightTurnsBehindAnUnlockedCardButNotAroundASaveNoticesEmptyMiddle) {
     UnlockBothInARun();
     game->OnGameOver();
+    // A notice of the saves is told as soon as no match is under way; the cards wait for the title.
     NotificationUI::QueueSaveNotice("notice.profileRestored");
-    game->ReloadScene();
     StepSeconds(1);
     const auto lit = [] { return Scene::FindByPath("Rays")->ActiveInHierarchy(); };
     ASSERT_TRUE(NotificationUI::Instance()->IsShown());
     EXPECT_FALSE(NotificationUI::Instance()->ShownCardDefinition());
     EXPECT_FALSE(lit());
     Tap("Notice/Next");
-    Step();
+    game->ReloadScene();
+    StepSeconds(1);
     EXPECT_EQ(At<Label>("Notice/CardName")->Text(), "First");
     EXPECT_TRUE(lit());
 }
