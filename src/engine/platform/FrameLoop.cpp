@@ -24,8 +24,10 @@ void FrameLoop::Turn(Application& app) {
     if (early) device.SleepUntil(nextFrame);
     const Clock::time_point start = device.Now();
     if (early) {
-        // The beat goes on from when the frame really began, however late the sleep ended.
-        nextFrame = start + period;
+        // A sleep ends a few tens of microseconds late, and the beat keeps its own step through that, or a loop that
+        // sleeps every frame would run slow by as much; a sleep that ends well past the beat starts it again from when
+        // the frame really began.
+        nextFrame = (start - nextFrame < period / 4 ? nextFrame : start) + period;
     } else if (start < nextFrame) {
         // The beat moves to a frame that begins before it, so that it keeps to a display faster than it says, but by
         // no more than makes it one hertz faster: frames begin no more often than that.

@@ -20,6 +20,8 @@ public:
     std::optional<Clock::duration> refreshEvery;
     /// Such a swap hands the frame back up to this much before or after the refresh.
     Clock::duration swapJitter{};
+    /// A sleep ends up to this much after the moment it was asked for, as a real one does by a few tens of µs.
+    Clock::duration sleepOverrun{};
     std::minstd_rand jitter;
     Clock::time_point quitAt = Clock::time_point::max();
     /// While set, the game is out of sight until the clock passes it.
@@ -30,7 +32,11 @@ public:
     Clock::time_point Now() const override { return now; }
     void SleepUntil(Clock::time_point moment) override {
         ++sleeps;
-        now = std::max(now, moment);
+        now = std::max(now, moment + Clock::duration(Late({}, sleepOverrun)));
+    }
+    /// Somewhere within [from, to].
+    Clock::rep Late(Clock::duration from, Clock::duration to) {
+        return std::uniform_int_distribution<Clock::rep>(from.count(), to.count())(jitter);
     }
     void HandleEvents() override {
         if (now >= quitAt) Application::Current().Quit();
@@ -53,10 +59,8 @@ struct Pacing {
             drawnAt.push_back(device.now);
             device.now += device.frameWork;
             if (const auto every = device.refreshEvery) {
-                const auto late = std::uniform_int_distribution<Clock::rep>(-device.swapJitter.count(),
-                                                                            device.swapJitter.count())(device.jitter);
-                device.now =
-                    Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every) + Clock::duration(late);
+                device.now = Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every) +
+                             Clock::duration(device.Late(-device.swapJitter, device.swapJitter));
             }
         });
     }
@@ -86,9 +90,10 @@ TEST_F(FrameLoopTest, DrawsAsOftenAsTheDisplayRefreshesWhenTheSwapDoesNotWait) {
         SCOPED_TRACE(reported);
         Restart();
         Pacing pacing(reported);
+        pacing.device.sleepOverrun = 150us;
         pacing.RunFor(3s);
-        EXPECT_EQ(pacing.FramesBetween(1s, 2s), expected);
-        EXPECT_EQ(pacing.FramesBetween(2s, 3s), expected);
+        EXPECT_NEAR(pacing.FramesBetween(1s, 2s), expected, 1);
+        EXPECT_NEAR(pacing.FramesBetween(2s, 3s), expected, 1);
         EXPECT_GE(pacing.device.sleeps, 3 * expected - 1) << "it waits by sleeping, once a frame";
     }
 }
