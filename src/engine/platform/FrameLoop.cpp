@@ -33,9 +33,9 @@ void FrameLoop::Turn(Application& app) {
         // no more than makes it one hertz faster: frames begin no more often than that.
         nextFrame = std::max(start, nextFrame - (period - PeriodOf(hertz + 1))) + period;
     } else {
-        // A frame that came late moves the beat along with it, so that a slow stretch is not made up for by a burst
-        // of frames afterwards.
-        nextFrame = std::max(nextFrame, start - period) + period;
+        // A frame a little late keeps the beat's step, so that the rate holds; one that comes a period or more late
+        // moves the beat along with it, so that a slow stretch is not made up for by a burst of frames afterwards.
+        nextFrame = (start - nextFrame < period ? nextFrame : start) + period;
     }
     device.HandleEvents();
 

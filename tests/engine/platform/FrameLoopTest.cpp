@@ -22,6 +22,8 @@ public:
     Clock::duration swapJitter{};
     /// A sleep ends up to this much after the moment it was asked for, as a real one does by a few tens of µs.
     Clock::duration sleepOverrun{};
+    /// The next sleep alone ends this much later still.
+    Clock::duration sleepLateOnce{};
     std::minstd_rand jitter;
     Clock::time_point quitAt = Clock::time_point::max();
     /// While set, the game is out of sight until the clock passes it.
@@ -32,7 +34,7 @@ public:
     Clock::time_point Now() const override { return now; }
     void SleepUntil(Clock::time_point moment) override {
         ++sleeps;
-        now = std::max(now, moment + Clock::duration(Late({}, sleepOverrun)));
+        now = std::max(now, moment + Clock::duration(Late({}, sleepOverrun)) + std::exchange(sleepLateOnce, {}));
     }
     /// Somewhere within [from, to].
     Clock::rep Late(Clock::duration from, Clock::duration to) {
@@ -72,9 +74,15 @@ struct Pacing {
         }));
     }
 
+    /// Until the game is asked to quit, which it cannot take back.
     void RunFor(Clock::duration length) {
         device.quitAt = device.now + length;
         loop.Run(Application::Current());
+    }
+    /// For a while, after which the game goes on.
+    void TurnFor(Clock::duration length) {
+        for (const Clock::time_point until = device.now + length; device.now < until;)
+            loop.Turn(Application::Current());
     }
 
     FakeDevice device;
@@ -135,15 +143,26 @@ TEST_F(FrameLoopTest, ADisplayThatWaitsSetsThePaceAndTheLoopAddsNoWaitOfItsOwn) 
     EXPECT_EQ(pacing.device.sleeps, 0);
 }
 
+TEST_F(FrameLoopTest, ASleepThatEndsWellPastTheBeatStartsItAgainFromWhenTheFrameBegan) {
+    Pacing pacing(60);
+    pacing.TurnFor(1s);
+    const std::size_t late = pacing.drawnAt.size();
+    pacing.device.sleepLateOnce = 6ms;
+    pacing.RunFor(100ms);
+    ASSERT_GT(pacing.drawnAt.size(), late + 1);
+    EXPECT_GE(pacing.drawnAt[late + 1] - pacing.drawnAt[late], 16666us) << "the next frame does not make up for it";
+}
+
 TEST_F(FrameLoopTest, AfterAStallTheFramesKeepTheirPaceInsteadOfCatchingUp) {
     Pacing pacing(60);
-    pacing.RunFor(1s);
+    pacing.TurnFor(1s);
     pacing.device.now += 500ms;
     const auto since = pacing.device.now - Clock::time_point();
     pacing.RunFor(1s);
     EXPECT_LE(pacing.FramesBetween(since, since + 100ms), 7);
     // And the game is told of at most a tenth of a second of it, so that it does not leap ahead.
-    EXPECT_LE(Time::RealNow(), 2.1 + 1e-6);
+    const double lastBegan = std::chrono::duration<double>(pacing.drawnAt.back().time_since_epoch()).count();
+    EXPECT_LE(Time::RealNow(), lastBegan - 0.5 + 0.1 + 1e-6);
 }
 
 TEST_F(FrameLoopTest, OutOfSightNothingIsSteppedOrDrawnAndTheGameGoesOnWhereItWas) {
