@@ -24,16 +24,18 @@ void FrameLoop::Turn(Application& app) {
     if (early) device.SleepUntil(nextFrame);
     const Clock::time_point start = device.Now();
     if (early) {
-        // The beat goes on from when the frame really began, however late the sleep ended.
-        nextFrame = start + period;
+        // A sleep ends a few tens of microseconds late, and the beat keeps its own step through that, or a loop that
+        // sleeps every frame would run slow by as much; a sleep that ends well past the beat starts it again from when
+        // the frame really began.
+        nextFrame = (start - nextFrame < period / 4 ? nextFrame : start) + period;
     } else if (start < nextFrame) {
         // The beat moves to a frame that begins before it, so that it keeps to a display faster than it says, but by
         // no more than makes it one hertz faster: frames begin no more often than that.
         nextFrame = std::max(start, nextFrame - (period - PeriodOf(hertz + 1))) + period;
     } else {
-        // A frame that came late moves the beat along with it, so that a slow stretch is not made up for by a burst
-        // of frames afterwards.
-        nextFrame = std::max(nextFrame, start - period) + period;
+        // A frame a little late keeps the beat's step, so that the rate holds; one that comes a period or more late
+        // moves the beat along with it, so that a slow stretch is not made up for by a burst of frames afterwards.
+        nextFrame = (start - nextFrame < period ? nextFrame : start) + period;
     }
     device.HandleEvents();
 

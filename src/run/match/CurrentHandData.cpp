@@ -13,9 +13,6 @@ Routine ShowPopup(Ref<MatchManager> match, Ref<ITriggeredVisual> visual, std::st
     else co_await std::move(popup);
 }
 
-/// The number in full, as the cards' own popups write theirs: "+0.0625", and a loss as "-3".
-std::string SignedText(float value) { return Format(value > 0 ? "+{0}" : "{0}", value); }
-
 } // namespace
 
 CurrentHandData::CurrentHandData(Ref<class MatchManager> match)
@@ -60,7 +57,7 @@ Routine CurrentHandData::Apply(Figure figure, Ref<ITriggeredVisual> visual, Base
 
     if (change.baseValue != 0) {
         update(value + change.baseValue);
-        co_await ShowPopup(MatchManager, visual, SignedText(change.baseValue), color, beside);
+        co_await ShowPopup(MatchManager, visual, Format("+{0}", change.baseValue), color, beside);
     }
     if (change.multiplier != 1) {
         update(value * change.multiplier);

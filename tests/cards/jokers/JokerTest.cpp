@@ -166,7 +166,8 @@ struct PopupRow {
 
 const PopupRow PopupRows[] = {
     {"AnAdditionKeepsItsSmallestPlaces", "ScoreIncrease: {baseValue: 0.0625}", "KH", "+0.0625"},
-    {"ALossKeepsItsOwnSign", "MultiplierIncrease: {baseValue: -1.5}", "KH", "-1.5"},
+    // A loss is an addition too, as on a card of negative value.
+    {"ALossIsAddedLikeAnyOther", "MultiplierIncrease: {baseValue: -1.5}", "KH", "+-1.5"},
     {"AFactorJustOverOneIsNotShownAsOne", "MultiplierIncrease: {multiplier: 1.0004}", "KH", "x1.0004"},
     // As one who stands alone multiplies for each three cards left in hand.
     {"TwoQuartersOnTopOfEachOther", "MultiplierIncrease: {multiplier: 1.25}", "KH KS", "x1.5625"},

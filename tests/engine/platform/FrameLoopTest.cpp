@@ -20,6 +20,10 @@ public:
     std::optional<Clock::duration> refreshEvery;
     /// Such a swap hands the frame back up to this much before or after the refresh.
     Clock::duration swapJitter{};
+    /// A sleep ends up to this much after the moment it was asked for, as a real one does by a few tens of µs.
+    Clock::duration sleepOverrun{};
+    /// The next sleep alone ends this much later still.
+    Clock::duration sleepLateOnce{};
     std::minstd_rand jitter;
     Clock::time_point quitAt = Clock::time_point::max();
     /// While set, the game is out of sight until the clock passes it.
@@ -30,7 +34,11 @@ public:
     Clock::time_point Now() const override { return now; }
     void SleepUntil(Clock::time_point moment) override {
         ++sleeps;
-        now = std::max(now, moment);
+        now = std::max(now, moment + Clock::duration(Late({}, sleepOverrun)) + std::exchange(sleepLateOnce, {}));
+    }
+    /// Somewhere within [from, to].
+    Clock::rep Late(Clock::duration from, Clock::duration to) {
+        return std::uniform_int_distribution<Clock::rep>(from.count(), to.count())(jitter);
     }
     void HandleEvents() override {
         if (now >= quitAt) Application::Current().Quit();
@@ -53,10 +61,8 @@ struct Pacing {
             drawnAt.push_back(device.now);
             device.now += device.frameWork;
             if (const auto every = device.refreshEvery) {
-                const auto late = std::uniform_int_distribution<Clock::rep>(-device.swapJitter.count(),
-                                                                            device.swapJitter.count())(device.jitter);
-                device.now =
-                    Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every) + Clock::duration(late);
+                device.now = Clock::time_point((device.now.time_since_epoch() / *every + 1) * *every) +
+                             Clock::duration(device.Late(-device.swapJitter, device.swapJitter));
             }
         });
     }
@@ -68,9 +74,15 @@ struct Pacing {
         }));
     }
 
+    /// Until the game is asked to quit, which it cannot take back.
     void RunFor(Clock::duration length) {
         device.quitAt = device.now + length;
         loop.Run(Application::Current());
+    }
+    /// For a while, after which the game goes on.
+    void TurnFor(Clock::duration length) {
+        for (const Clock::time_point until = device.now + length; device.now < until;)
+            loop.Turn(Application::Current());
     }
 
     FakeDevice device;
@@ -86,9 +98,10 @@ TEST_F(FrameLoopTest, DrawsAsOftenAsTheDisplayRefreshesWhenTheSwapDoesNotWait) {
         SCOPED_TRACE(reported);
         Restart();
         Pacing pacing(reported);
+        pacing.device.sleepOverrun = 150us;
         pacing.RunFor(3s);
-        EXPECT_EQ(pacing.FramesBetween(1s, 2s), expected);
-        EXPECT_EQ(pacing.FramesBetween(2s, 3s), expected);
+        EXPECT_NEAR(pacing.FramesBetween(1s, 2s), expected, 1);
+        EXPECT_NEAR(pacing.FramesBetween(2s, 3s), expected, 1);
         EXPECT_GE(pacing.device.sleeps, 3 * expected - 1) << "it waits by sleeping, once a frame";
     }
 }
@@ -130,15 +143,26 @@ TEST_F(FrameLoopTest, ADisplayThatWaitsSetsThePaceAndTheLoopAddsNoWaitOfItsOwn) 
     EXPECT_EQ(pacing.device.sleeps, 0);
 }
 
+TEST_F(FrameLoopTest, ASleepThatEndsWellPastTheBeatStartsItAgainFromWhenTheFrameBegan) {
+    Pacing pacing(60);
+    pacing.TurnFor(1s);
+    const std::size_t late = pacing.drawnAt.size();
+    pacing.device.sleepLateOnce = 6ms;
+    pacing.RunFor(100ms);
+    ASSERT_GT(pacing.drawnAt.size(), late + 1);
+    EXPECT_GE(pacing.drawnAt[late + 1] - pacing.drawnAt[late], 16666us) << "the next frame does not make up for it";
+}
+
 TEST_F(FrameLoopTest, AfterAStallTheFramesKeepTheirPaceInsteadOfCatchingUp) {
     Pacing pacing(60);
-    pacing.RunFor(1s);
+    pacing.TurnFor(1s);
     pacing.device.now += 500ms;
     const auto since = pacing.device.now - Clock::time_point();
     pacing.RunFor(1s);
     EXPECT_LE(pacing.FramesBetween(since, since + 100ms), 7);
     // And the game is told of at most a tenth of a second of it, so that it does not leap ahead.
-    EXPECT_LE(Time::RealNow(), 2.1 + 1e-6);
+    const double lastBegan = std::chrono::duration<double>(pacing.drawnAt.back().time_since_epoch()).count();
+    EXPECT_LE(Time::RealNow(), lastBegan - 0.5 + 0.1 + 1e-6);
 }
 
 TEST_F(FrameLoopTest, OutOfSightNothingIsSteppedOrDrawnAndTheGameGoesOnWhereItWas) {
