@@ -57,7 +57,10 @@ bool AwaitBackgroundTasks(std::chrono::steady_clock::duration bound) {
 
 void FinishBackgroundTasks() {
     std::list<Task>& tasks = Service<Tasks>().list;
-    for (auto task = tasks.begin(); task != tasks.end();) {
+    // Only the work begun before this frame: what a continuation begins is appended, and however soon it ends, it
+    // reports back at the next frame, as on any machine.
+    auto task = tasks.begin();
+    for (std::size_t left = tasks.size(); left > 0; --left) {
         if (!task->finished) {
             ++task;
             continue;

@@ -122,4 +122,18 @@ TEST_F(RoutineTest, BackgroundWorkContinuesOnTheMainThreadAtTheNextFrameAndIsSto
     Restart();
 }
 
+TEST_F(RoutineTest, WorkThatAContinuationStartsReportsBackAtTheFrameAfterHoweverSoonItEnds) {
+    RunInBackground(
+        {}, [](const std::stop_token&) {},
+        [this](const std::exception_ptr&) {
+            Note("first");
+            RunInBackground({}, [](const std::stop_token&) {}, [this](const std::exception_ptr&) { Note("second"); });
+            // As a busy machine may have it: the second is done before the frame has gone on.
+            ASSERT_TRUE(AwaitBackgroundTasks(std::chrono::minutes(1)));
+        });
+    ASSERT_TRUE(AwaitBackgroundTasks(std::chrono::minutes(1)));
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("first@1", "second@2"));
+}
+
 } // namespace
