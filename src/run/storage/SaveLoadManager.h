@@ -60,7 +60,7 @@ public:
     T LoadOrRecover(const std::string& name, Recovery& outcome, const FaultFinder<T>& findFault = {}) {
         T record{};
         outcome = Read(name, TypeOf<T>().name, OnFailure::UseBackup, [&](std::string_view text) {
-            T read = Json::FromText<T>(text);
+            T read = Json::FromSavedText<T>(text);
             // The game writes an empty record or list where it has none, so a null is damage and no default.
             if (Json::HoldsNull(text)) throw std::runtime_error("it holds a null, which the game never writes");
             // A key that is missing reads as its default, as older files lack the newer keys; but a file with none
@@ -104,7 +104,7 @@ private:
     template <class T>
     T Read(const std::string& name, OnFailure onFailure) {
         T record{};
-        Read(name, TypeOf<T>().name, onFailure, [&](std::string_view text) { record = Json::FromText<T>(text); });
+        Read(name, TypeOf<T>().name, onFailure, [&](std::string_view text) { record = Json::FromSavedText<T>(text); });
         return record;
     }
 
