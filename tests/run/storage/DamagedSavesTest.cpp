@@ -741,6 +741,30 @@ TEST_P(FailingDiskTest, ASaveThatFailsIsToldOnceAndAgainAtTheEndOfTheRunWhichSta
     TakeLog(LogLevel::Error, "");
 }
 
+TEST_P(FailingDiskTest, ASaveThatStillFailsIsToldAgainWhenTheRunIsWon) {
+    PrepareFolder();
+    Launch();
+    Game()->Load();
+    Step(3);
+    FailDisk();
+    Game()->Save(true);
+    Step(2);
+    EXPECT_EQ(Notice(), "Not saved");
+    NotificationUI::Instance()->OnSkip();
+    StepSeconds(1);
+
+    Game()->GameOverAnte = Game()->Ante + 1;
+    Game()->BlindSelectIndex = 2;
+    Game()->OnMatchWin();
+    Game()->ShowMatchSelectMenu();
+    Game()->OnRewardsContinue();
+    Step(3);
+    EXPECT_TRUE(Scene::FindByPath("WinBanner")->ActiveSelf());
+    EXPECT_EQ(Notice(), "Not saved");
+    Mend();
+    TakeLog(LogLevel::Error, "");
+}
+
 // Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
 TEST_F(SavesTest, ARunOnADiskThatTakesNoWritesIsOfferedWithAWarning) {
     PrepareFolder();
