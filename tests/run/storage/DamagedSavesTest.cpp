@@ -5,10 +5,12 @@
 #include <regex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cards/definitions/DeckDefinition.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Label.h"
 #include "run/GameManager.h"
 #include "run/progression/PlayerDataManager.h"
@@ -763,6 +765,18 @@ TEST_P(FailingDiskTest, ASaveThatStillFailsIsToldAgainWhenTheRunIsWon) {
     EXPECT_EQ(Notice(), "Not saved");
     Mend();
     TakeLog(LogLevel::Error, "");
+}
+
+// There the game-over save fails, and so does the removal of the run it ends, as on a read-only disk.
+TEST(DiskTest, AFolderThatThePlayerMayNotWriteToTakesNoWrites) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the rights over a folder do not hold for root";
+    const TemporaryFolder scratch;
+    const fs::path locked = scratch.Path() / "0";
+    fs::create_directory(locked);
+    EXPECT_FALSE(DiskFileSystem().IsReadOnly(locked));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(DiskFileSystem().IsReadOnly(locked));
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
