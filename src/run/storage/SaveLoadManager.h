@@ -79,7 +79,8 @@ public:
     /// For a record whose past states must never come back: one copy of it as it stands replaces its backups.
     void ResetBackups(const std::string& name) const;
     /// For a record whose empty form could not be saved: removes it and its backups, which needs no room on the disk,
-    /// so that no later launch finds what it held. Says whether that worked.
+    /// so that no later launch finds what it held; a record that could not be opened keeps its file and loses only the
+    /// backups. Says whether that worked.
     bool Forget(const std::string& name) const;
 
     /// The file could not be opened at this launch, so nothing is saved over it.

@@ -635,6 +635,25 @@ INSTANTIATE_TEST_SUITE_P(ProfileOrRun, UnopenedSaveTest,
                                          Unopened{SaveFiles::Run, 4, 12, "Run not opened"}),
                          [](const auto& info) { return info.param.record == SaveFiles::Profile ? "Profile" : "Run"; });
 
+// The run played on from the backup of a run save that cannot be opened is lost as any other, and the file stays.
+TEST_F(SavesTest, ARunPlayedFromTheBackupOfARunSaveNotOpenedNeverComesBackOnceLost) {
+    PrepareFolder();
+    const std::string before = SaveFiles::Read(SaveFiles::Run);
+    LaunchLocked(PathOf(SaveFiles::Run), LockedDisk::Lock::File);
+    Game()->Load();
+    Step(3);
+    Game()->OnGameOver();
+    Step(3);
+    Game()->ReloadScene();
+    Step(3);
+    EXPECT_EQ(SavedMoney(), -1) << "in the same launch";
+    Restart();
+    LaunchLocked(PathOf(SaveFiles::Run), LockedDisk::Lock::File);
+    EXPECT_EQ(SavedMoney(), -1) << "at the next launch";
+    EXPECT_EQ(SaveFiles::Read(SaveFiles::Run), before);
+    TakeLog(LogLevel::Warning, "nothing is saved over it");
+}
+
 // As for a save folder of mode 000, which not even its names can be read from.
 TEST_F(SavesTest, ASaveFolderThatCannotBeSearchedStillLetsTheGameStart) {
     PrepareFolder();
