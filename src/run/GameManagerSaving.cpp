@@ -63,8 +63,9 @@ void GameManager::WriteRecord(const GameSaveData& data) {
     // Backups behind the record of no run hold only runs that have ended, and a lost run must never come back.
     if (saved) store->ResetBackups(saveName);
     // The run is over whatever the disk says. Its file goes, which needs no room, so that no later launch resumes it;
-    // this launch reads the record of no run that the disk did not take.
-    else if (!store->IsHeld(saveName)) store->Forget(saveName);
+    // this launch reads the record of no run that the disk did not take. Of a file that could not be opened, only the
+    // backups go, from one of which the run was played.
+    else store->Forget(saveName);
 }
 
 void GameManager::LeaveScene() {

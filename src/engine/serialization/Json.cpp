@@ -77,6 +77,19 @@ double ReadNumber(const Input& json) {
     return json.get<double>();
 }
 
+/// Set while a save is read, in which every int was written as one.
+thread_local bool wholeInts = false;
+
+// Any number text of an int reads, 3.0 as well as 3, and beyond the ints it saturates; but in a save, a number that no
+// int can hold was never written for one.
+int ReadInt(const Input& json) {
+    const double number = ReadNumber(json);
+    using Limits = std::numeric_limits<int>;
+    if (wholeInts && !(number > Limits::min() - 1.0 && number < Limits::max() + 1.0))
+        throw JsonError("Expected an int in JSON, but found " + json.dump());
+    return ToInt(number);
+}
+
 std::int64_t ReadInt64(const Input& json) {
     const double rough = ReadNumber(json);
     return json.is_number_integer() && std::abs(rough) < 0x1p63 ? json.get<std::int64_t>() : ToInt<std::int64_t>(rough);
@@ -121,7 +134,7 @@ void ReadValue(const Input& json, const TypeInfo& type, void* value) {
         *static_cast<bool*>(value) = json.get<bool>();
         break;
     case Kind::Int:
-    case Kind::Enum: *static_cast<int*>(value) = ToInt(ReadNumber(json)); break;
+    case Kind::Enum: *static_cast<int*>(value) = ReadInt(json); break;
     case Kind::Int64: *static_cast<std::int64_t*>(value) = ReadInt64(json); break;
     case Kind::Float: *static_cast<float*>(value) = static_cast<float>(ReadNumber(json)); break;
     case Kind::Double: *static_cast<double*>(value) = ReadNumber(json); break;
@@ -168,6 +181,16 @@ void Read(std::string_view text, const TypeInfo& type, void* value) {
     } catch (const Input::exception& error) {
         throw JsonError(error.what());
     }
+}
+
+void ReadSaved(std::string_view text, const TypeInfo& type, void* value) {
+    struct Whole {
+        Whole() { wholeInts = true; }
+        ~Whole() { wholeInts = false; }
+        Whole(const Whole&) = delete;
+        Whole& operator=(const Whole&) = delete;
+    } whole;
+    Read(text, type, value);
 }
 
 bool IsWellFormed(std::string_view text) { return !NestsTooDeeply(text) && Input::accept(text); }

@@ -21,6 +21,8 @@ std::string Write(const TypeInfo& type, const void* value);
 /// A missing key, or a null, leaves its field as it is, unless the field is required; an unknown key is ignored.
 /// Throws `JsonError`.
 void Read(std::string_view text, const TypeInfo& type, void* value);
+/// As `Read`, for a file the game wrote: a number that no int can hold, or no number, where an int goes is an error.
+void ReadSaved(std::string_view text, const TypeInfo& type, void* value);
 
 /// Whether the text is JSON at all, of whatever shape.
 bool IsWellFormed(std::string_view text);
@@ -38,6 +40,13 @@ template <class T>
 T FromText(std::string_view text) {
     T record{};
     Read(text, TypeOf<T>(), &record);
+    return record;
+}
+
+template <class T>
+T FromSavedText(std::string_view text) {
+    T record{};
+    ReadSaved(text, TypeOf<T>(), &record);
     return record;
 }
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -203,7 +202,8 @@ void DiskFileSystem::Remove(const Path& file) {
     Check(error, "remove", file);
 }
 
+// A folder that the player may not write to, on a disk that takes writes, takes no save either, nor the removal of one.
 bool DiskFileSystem::IsReadOnly(const Path& folder) {
-    struct statvfs disk{};
-    return ::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
+    if (::access(folder.c_str(), W_OK) == 0) return false;
+    return errno == EROFS || errno == EACCES || errno == EPERM;
 }

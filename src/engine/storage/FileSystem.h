@@ -61,7 +61,8 @@ public:
     virtual void CreateFolder(const Path& folder) = 0;
     /// Nothing happens when there is no such file.
     virtual void Remove(const Path& file) = 0;
-    /// Whether the folder lies on a disk that takes no writes at all; false when that cannot be told.
+    /// Whether the folder takes no writes at all, as on a read-only disk or where the player may not write; false when
+    /// that cannot be told.
     virtual bool IsReadOnly(const Path& folder) = 0;
 
     /// Whenever this fails or the power goes, the file holds either its old content or all of the new. A failure

@@ -51,10 +51,8 @@ std::string PlayerStats::FindFault() const {
     if (std::ranges::any_of(FloatStats,
                             [](const auto& entry) { return !(std::isfinite(entry.Value) && entry.Value >= 0); }))
         return "it holds a total out of range";
-    // Far above the difficulties of any deck, which a run may be started with beyond the last.
-    constexpr int mostDifficulties = 100;
     for (const int beaten : HighestBeatenDifficulties)
-        if (beaten < -1 || beaten >= mostDifficulties)
+        if (beaten < -1 || beaten >= MostDifficulties)
             return Format("no deck has a difficulty {0} to have beaten", beaten);
     return {};
 }

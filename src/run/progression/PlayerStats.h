@@ -25,6 +25,10 @@ public:
     SerializedHashSet<int> DiscoveredModifiers;
     SerializedHashSet<int> DiscoveredGambits;
 
+    /// Far above the difficulties of any deck. A saved run may hold a difficulty beyond its deck's last, which is
+    /// played as the last, but none as high as this, so that winning it never writes a profile that reads as damaged.
+    static constexpr int MostDifficulties = 100;
+
     static void Describe(Schema<PlayerStats>& type);
 
     /// What in a profile read from a file is out of any range that the game writes; empty when nothing is.

@@ -9,6 +9,7 @@
 #include "cards/definitions/DeckDefinition.h"
 #include "cards/holders/HorizontalCardHolder.h"
 #include "cards/modifiers/CardModifier.h"
+#include "run/progression/PlayerStats.h"
 #include "utilities/ObjectLookupTable.h"
 
 namespace {
@@ -139,6 +140,9 @@ std::string GameSaveData::FindFault() const {
     if (!ObjectLookupTable::GetObject<DeckDefinition>(DeckId)) return Format("there is no deck with id {0}", DeckId);
     if (BlindSelectIndex < 0 || BlindSelectIndex >= GameManager::BlindsPerAnte)
         return Format("an ante has no blind {0}", BlindSelectIndex);
+    // Its win would write the difficulty into the profile, where it reads as damage.
+    if (DifficultyIndex >= PlayerStats::MostDifficulties)
+        return Format("no deck has a difficulty {0}", DifficultyIndex);
     // The game never saves a run that has ended or one without a deck, and neither could be played.
     if (Health <= 0) return Format("the run has {0} health", Health);
     // The first hand would end the match, and with it the run.

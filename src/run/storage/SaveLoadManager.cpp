@@ -408,7 +408,9 @@ bool SaveLoadManager::Forget(const std::string& name) const {
         // The backups first: a record that is missing beside them would be taken for one that was lost.
         for (int age = 0; age < BackupCount; ++age)
             if (files.EntryAt(BackupPath(path, age)) == Found::File) files.Remove(BackupPath(path, age));
-        if (files.EntryAt(path) == Found::File || files.EntryAt(path) == Found::Link) files.Remove(path);
+        // A file that could not be opened is the player's, and stays as it is; only its backups held the run.
+        if (!IsHeld(name) && (files.EntryAt(path) == Found::File || files.EntryAt(path) == Found::Link))
+            files.Remove(path);
         files.FlushFolder(FileSystem::Path(path).parent_path());
         return true;
     } catch (const FileError& failure) {

@@ -60,7 +60,7 @@ public:
     T LoadOrRecover(const std::string& name, Recovery& outcome, const FaultFinder<T>& findFault = {}) {
         T record{};
         outcome = Read(name, TypeOf<T>().name, OnFailure::UseBackup, [&](std::string_view text) {
-            T read = Json::FromText<T>(text);
+            T read = Json::FromSavedText<T>(text);
             // The game writes an empty record or list where it has none, so a null is damage and no default.
             if (Json::HoldsNull(text)) throw std::runtime_error("it holds a null, which the game never writes");
             // A key that is missing reads as its default, as older files lack the newer keys; but a file with none
@@ -79,7 +79,8 @@ public:
     /// For a record whose past states must never come back: one copy of it as it stands replaces its backups.
     void ResetBackups(const std::string& name) const;
     /// For a record whose empty form could not be saved: removes it and its backups, which needs no room on the disk,
-    /// so that no later launch finds what it held. Says whether that worked.
+    /// so that no later launch finds what it held; a record that could not be opened keeps its file and loses only the
+    /// backups. Says whether that worked.
     bool Forget(const std::string& name) const;
 
     /// The file could not be opened at this launch, so nothing is saved over it.
@@ -104,7 +105,7 @@ private:
     template <class T>
     T Read(const std::string& name, OnFailure onFailure) {
         T record{};
-        Read(name, TypeOf<T>().name, onFailure, [&](std::string_view text) { record = Json::FromText<T>(text); });
+        Read(name, TypeOf<T>().name, onFailure, [&](std::string_view text) { record = Json::FromSavedText<T>(text); });
         return record;
     }
 

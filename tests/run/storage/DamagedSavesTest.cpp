@@ -5,10 +5,12 @@
 #include <regex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cards/definitions/DeckDefinition.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/text/Label.h"
 #include "run/GameManager.h"
 #include "run/progression/PlayerDataManager.h"
@@ -402,10 +404,22 @@ const std::vector<Damage>& Damages() {
                       R"("HighestBeatenDifficulties":[0,2147483647])"),
         absurdProfile("profile with a count of -1", R"("Stats":\{"_serializedList":\[[^\]]*\]\})",
                       R"("Stats":{"_serializedList":[{"Key":0,"Value":-1}]})"),
+        absurdProfile("profile with a count of 1e308", R"("PlayedHands":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("PlayedHands":{"_serializedList":[{"Key":0,"Value":1e308}]})"),
+        absurdProfile("profile with a count that is not a number", R"("Stats":\{"_serializedList":\[[^\]]*\]\})",
+                      R"("Stats":{"_serializedList":[{"Key":1000,"Value":"NaN"}]})"),
         absurdProfile("profile with a total of 1e308", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
                       R"("FloatStats":{"_serializedList":[{"Key":0,"Value":1e308}]})"),
         absurdProfile("profile with a total that is not a number", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
                       R"("FloatStats":{"_serializedList":[{"Key":1,"Value":"NaN"}]})"),
+        {"run with a difficulty of 2147483647, whose win would damage the profile",
+         [] { Rewrite(SaveFiles::Run, R"("DifficultyIndex":-?\d+)", R"("DifficultyIndex":2147483647)"); },
+         4,
+         12,
+         {{"devSave.dat.damaged", ""}},
+         Warning,
+         "devSave.dat from",
+         "Run restored"},
         {"run that has no plays",
          [] { Rewrite(SaveFiles::Run, R"("MaxPlays":\d+)", R"("MaxPlays":0)"); },
          4,
@@ -629,6 +643,25 @@ INSTANTIATE_TEST_SUITE_P(ProfileOrRun, UnopenedSaveTest,
                                          Unopened{SaveFiles::Run, 4, 12, "Run not opened"}),
                          [](const auto& info) { return info.param.record == SaveFiles::Profile ? "Profile" : "Run"; });
 
+// The run played on from the backup of a run save that cannot be opened is lost as any other, and the file stays.
+TEST_F(SavesTest, ARunPlayedFromTheBackupOfARunSaveNotOpenedNeverComesBackOnceLost) {
+    PrepareFolder();
+    const std::string before = SaveFiles::Read(SaveFiles::Run);
+    LaunchLocked(PathOf(SaveFiles::Run), LockedDisk::Lock::File);
+    Game()->Load();
+    Step(3);
+    Game()->OnGameOver();
+    Step(3);
+    Game()->ReloadScene();
+    Step(3);
+    EXPECT_EQ(SavedMoney(), -1) << "in the same launch";
+    Restart();
+    LaunchLocked(PathOf(SaveFiles::Run), LockedDisk::Lock::File);
+    EXPECT_EQ(SavedMoney(), -1) << "at the next launch";
+    EXPECT_EQ(SaveFiles::Read(SaveFiles::Run), before);
+    TakeLog(LogLevel::Warning, "nothing is saved over it");
+}
+
 // As for a save folder of mode 000, which not even its names can be read from.
 TEST_F(SavesTest, ASaveFolderThatCannotBeSearchedStillLetsTheGameStart) {
     PrepareFolder();
@@ -735,6 +768,42 @@ TEST_P(FailingDiskTest, ASaveThatFailsIsToldOnceAndAgainAtTheEndOfTheRunWhichSta
     Launch();
     EXPECT_EQ(SavedMoney(), -1) << "at the next launch";
     TakeLog(LogLevel::Error, "");
+}
+
+TEST_P(FailingDiskTest, ASaveThatStillFailsIsToldAgainWhenTheRunIsWon) {
+    PrepareFolder();
+    Launch();
+    Game()->Load();
+    Step(3);
+    FailDisk();
+    Game()->Save(true);
+    Step(2);
+    EXPECT_EQ(Notice(), "Not saved");
+    NotificationUI::Instance()->OnSkip();
+    StepSeconds(1);
+
+    Game()->GameOverAnte = Game()->Ante + 1;
+    Game()->BlindSelectIndex = 2;
+    Game()->OnMatchWin();
+    Game()->ShowMatchSelectMenu();
+    Game()->OnRewardsContinue();
+    Step(3);
+    EXPECT_TRUE(Scene::FindByPath("WinBanner")->ActiveSelf());
+    EXPECT_EQ(Notice(), "Not saved");
+    Mend();
+    TakeLog(LogLevel::Error, "");
+}
+
+// There the game-over save fails, and so does the removal of the run it ends, as on a read-only disk.
+TEST(DiskTest, AFolderThatThePlayerMayNotWriteToTakesNoWrites) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the rights over a folder do not hold for root";
+    const TemporaryFolder scratch;
+    const fs::path locked = scratch.Path() / "0";
+    fs::create_directory(locked);
+    EXPECT_FALSE(DiskFileSystem().IsReadOnly(locked));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(DiskFileSystem().IsReadOnly(locked));
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 // Nothing on such a disk can say that the run it holds has ended since, so the player is warned.
