@@ -44,6 +44,10 @@ void NotificationUI::Describe(Schema<NotificationUI>& type) {
     type.Field("cardImage", &NotificationUI::cardImage);
     type.Field("cardLight", &NotificationUI::cardLight);
     type.Field("tooltip", &NotificationUI::tooltip);
+    type.Field("cardGroup", &NotificationUI::cardGroup);
+    type.Field("saveGroup", &NotificationUI::saveGroup);
+    type.Field("saveTitleText", &NotificationUI::saveTitleText);
+    type.Field("saveDetailText", &NotificationUI::saveDetailText);
     type.Field("PrefsUnlockQueueKey", &NotificationUI::PrefsUnlockQueueKey);
     type.Field("PreventNotificationsInGame", &NotificationUI::PreventNotificationsInGame);
     type.Field("CardHeading", &NotificationUI::CardHeading);
@@ -140,6 +144,7 @@ void NotificationUI::Show(const Ref<CardDefinition>& definition) {
     if (!definition) return ShowQueuedPacks();
     const Ref<CardDefinitionUnlock> unlock = definition->UnlockRequirement;
     SetHeadings(CardHeading, CardButton);
+    ShowLayout(true);
     UIUtils::TrySetText(cardNameText, definition->Name());
     UIUtils::TrySetText(unlockNameText, unlock ? unlock->UnlockName.Text() : "");
     UIUtils::TrySetText(descriptionText, unlock ? unlock->UnlockDescription.Text() : "");
@@ -155,11 +160,10 @@ void NotificationUI::Show(const Ref<CardDefinition>& definition) {
 void NotificationUI::ShowSaveNotice(const std::string& text) {
     shownCardDefinition = {};
     SetHeadings(SaveHeading, SaveButton);
-    UIUtils::TrySetText(cardNameText, LocalizedString(text).Text());
-    UIUtils::TrySetText(unlockNameText, "");
-    UIUtils::TrySetText(descriptionText, LocalizedString(text + ".detail").Text());
+    ShowLayout(false);
+    UIUtils::TrySetText(saveTitleText, LocalizedString(text).Text());
+    UIUtils::TrySetText(saveDetailText, LocalizedString(text + ".detail").Text());
     if (cardImage) cardImage->SetEnabled(false);
-    if (cardLight) cardLight->SetActive(false);
     if (tooltip) tooltip->Clear();
     PanelTransition::SetEntityShown(activeObject, true);
 }
@@ -167,6 +171,11 @@ void NotificationUI::ShowSaveNotice(const std::string& text) {
 void NotificationUI::SetHeadings(const LocalizedString& heading, const LocalizedString& button) const {
     UIUtils::TrySetText(headingText, heading.Text());
     UIUtils::TrySetText(buttonText, button.Text());
+}
+
+void NotificationUI::ShowLayout(bool ofCard) const {
+    if (cardGroup) cardGroup->SetActive(ofCard);
+    if (saveGroup) saveGroup->SetActive(!ofCard);
 }
 
 void NotificationUI::Hide() { PanelTransition::SetEntityShown(activeObject, false); }

@@ -52,6 +52,7 @@ private:
     void SaveQueue() const;
     void ShowSaveNotice(const std::string& text);
     void SetHeadings(const LocalizedString& heading, const LocalizedString& button) const;
+    void ShowLayout(bool ofCard) const;
 
     Ref<GameManager> gameManager;
     Ref<Button> skipButton;
@@ -65,6 +66,11 @@ private:
     /// What lights the card from behind, shown only while there is a card to light.
     Ref<Entity> cardLight;
     Ref<Tooltip> tooltip;
+    /// What a card is laid out in, and what a save notice, which has no card, is laid out in instead.
+    Ref<Entity> cardGroup;
+    Ref<Entity> saveGroup;
+    Ref<Label> saveTitleText;
+    Ref<Label> saveDetailText;
 
     Ref<CardDefinition> shownCardDefinition;
 };

@@ -57,9 +57,11 @@ protected:
         return run.IsInGame ? run.Money : -1;
     }
 
+    /// The title of the notice of the saves that is shown, or empty for none.
     static std::string Notice() {
         const Ref<Entity> notice = Scene::FindByPath("Notifications/Notice");
-        return notice->ActiveSelf() ? Scene::FindByPath("Notifications/CardName")->GetComponent<Label>()->Text() : "";
+        return notice->ActiveSelf() ? Scene::FindByPath("Notifications/Saves/Title")->GetComponent<Label>()->Text()
+                                    : "";
     }
 
     /// Makes every write beyond this many bytes fail, as a full disk does.

@@ -4,6 +4,7 @@
 #include "cards/definitions/DeckDefinition.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
+#include "engine/ui/PointerDriver.h"
 #include "presentation/widgets/UITextSpawner.h"
 #include "run/progression/PlayerDataManager.h"
 #include "screens/notifications/UIRequirementsLock.h"
@@ -92,6 +93,41 @@ TEST_F(NotificationsTest, LightTurnsBehindAnUnlockedCardButNotAroundASaveNotices
     StepSeconds(1);
     EXPECT_EQ(At<Label>("Notice/CardName")->Text(), "First");
     EXPECT_TRUE(lit());
+}
+
+TEST_F(NotificationsTest, ASaveNoticeStandsAcrossTheSheetWhereACardWouldBeAndEachOfItsTextsFits) {
+    using enum SaveLoadManager::Recovery;
+    std::vector<std::string> notices = {"notice.saveFailed", "notice.readOnly"};
+    for (const char* record : {"profile", "run"})
+        for (const auto outcome : {Restored, ReadFromBackup, Lost, Unopened})
+            notices.push_back(NotificationUI::SaveNoticeFor(outcome, record));
+    const auto showing = [](const std::string& text) {
+        for (const Ref<Label>& label : Scene::FindAll<Label>())
+            if (label->IsActiveAndEnabled() && label->Text() == text) return label;
+        return Ref<Label>();
+    };
+    const float middle = PointerDriver::CenterOf(Scene::FindByPath("Notice/Sheet")).x;
+    std::string detail;
+    for (const std::string& notice : notices) {
+        SCOPED_TRACE(notice);
+        NotificationUI::QueueSaveNotice(notice);
+        StepSeconds(2.5);
+        ASSERT_TRUE(NotificationUI::Instance()->IsShown());
+        EXPECT_FALSE(At<Label>("Notice/CardName")->IsActiveAndEnabled());
+        detail = LocalizedString(notice + ".detail").Text();
+        for (const std::string& text : {LocalizedString(notice).Text(), detail}) {
+            const Ref<Label> label = showing(text);
+            ASSERT_TRUE(label) << text;
+            EXPECT_NEAR(PointerDriver::CenterOf(label->GetEntity()).x, middle, 1) << text;
+            EXPECT_FALSE(label->Overflows()) << text;
+        }
+        Tap("Notice/Next");
+    }
+    NotificationUI::Instance()->QueueCardUnlockDisplay(Named<CardDefinition>("First"));
+    StepSeconds(2.5);
+    EXPECT_EQ(At<Label>("Notice/CardName")->Text(), "First");
+    EXPECT_TRUE(At<Label>("Notice/CardName")->IsActiveAndEnabled());
+    EXPECT_FALSE(showing(detail));
 }
 
 TEST_F(NotificationsTest, ALockSpeaksOnlyWhenItChangesAndIsNewOnlyOnce) {
