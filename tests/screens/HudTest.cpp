@@ -84,9 +84,17 @@ TEST_F(HudTest, AChosenSpellUnderItsOwnButtonsIsPutDownByATapAndUsedByAHold) {
         Screen::Resize(size);
         StepSeconds(1);
         for (const Ref<Card>& spell : spells) {
-            const CardMovement& chosen = *spell->Movement;
-            for (const Ref<Entity>& aim :
-                 {spell->GetEntity(), chosen.UseButton->GetEntity(), chosen.SellButton->GetEntity()}) {
+            CardMovement& chosen = *spell->Movement;
+            Tap(spell->GetEntity());
+            StepSeconds(0.5);
+            const bool over = chosen.ActionsOverCard();
+            // Only the squarer screen leaves room above the row, where they rise and leave the middle of the card free.
+            EXPECT_EQ(over, size != Vec2(1024, 768)) << "spell " << spell->CurrentHolderIndex;
+            std::vector<Ref<Entity>> aims{spell->GetEntity()};
+            if (over) aims.insert(aims.end(), {chosen.UseButton->GetEntity(), chosen.SellButton->GetEntity()});
+            chosen.Deselect();
+            StepSeconds(0.5);
+            for (const Ref<Entity>& aim : aims) {
                 const std::string where = Format("{0} of spell {1}", aim->Path(), spell->CurrentHolderIndex);
                 Tap(spell->GetEntity());
                 StepSeconds(0.5);
@@ -100,8 +108,11 @@ TEST_F(HudTest, AChosenSpellUnderItsOwnButtonsIsPutDownByATapAndUsedByAHold) {
             }
         }
     }
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
     Tap(spells[1]->GetEntity());
     StepSeconds(0.5);
+    ASSERT_TRUE(spells[1]->Movement->ActionsOverCard());
     Hold(spells[1]->Movement->UseButton->GetEntity(), 0.5);
     StepSeconds(3);
     EXPECT_EQ(game->ConsumableCardHolder->Count(), 2);

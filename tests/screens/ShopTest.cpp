@@ -258,6 +258,8 @@ TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
         }
     }
     // Held, they do what they say.
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
     const Ref<Card> spell = owned.back();
     Tap(spell->GetEntity());
     StepSeconds(0.5);

@@ -196,7 +196,21 @@ void CardMovement::PlaceActionsBeside() {
         placeOn(side);
         return LeavesOtherCardsClear(touched);
     };
-    const bool over = !placedBeside(towardsNext) && !placedBeside(-towardsNext);
+    // Where the screen leaves room above the row, a stack rises over the card's upper half and beyond it, and leaves
+    // the lower half to the tap that puts the card down.
+    const float clearOfMiddle = halfStack + step / 2 + ActionsGap;
+    const auto placedAbove = [&] {
+        if (shown.size() < 2 || above < clearOfMiddle) return false;
+        // A little wider than the card, they step in from the row's ends.
+        const Rect ownRow = row->GetEntity()->GetRectTransform()->WorldBounds();
+        const float middle = card->WorldBounds().Center().x * Screen::UnitsPerWorldUnit;
+        const float inside = std::min(std::max(0.0f, ownRow.Min.x * Screen::UnitsPerWorldUnit + width / 2 - middle),
+                                      ownRow.Max.x * Screen::UnitsPerWorldUnit - width / 2 - middle);
+        actions->SetAnchoredPosition(
+            {inside / cardScale, std::min(above, clearOfMiddle + card->Size().y * cardScale / 2) / cardScale});
+        return LeavesOtherCardsClear(touched);
+    };
+    const bool over = !placedBeside(towardsNext) && !placedBeside(-towardsNext) && !placedAbove();
     if (over) placeOn(0);
     ShowActionsOverCard(over && shown.size() > 1);
 
