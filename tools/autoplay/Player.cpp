@@ -265,6 +265,7 @@ bool Player::UseConsumable() {
         Note("use {0} {1}", card, Join(" ", *targets));
         Select(*run.ConsumableCardHolder, {card});
         Show("consumable");
+        if (card->Movement->ActionsOverCard()) Show("consumable-over-card");
         Press(card, card->Movement->UseButton);
         if (card && !card->IsDestroying()) throw Fault(Format("{0} was not used up", card));
         LetEffectsPlay();
