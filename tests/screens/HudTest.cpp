@@ -1,8 +1,12 @@
 #include <limits>
 
 #include "cards/definitions/Suit.h"
+#include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerDriver.h"
+#include "presentation/cards/CardMovement.h"
 
 #include "support/game/RulesTest.h"
 
@@ -65,6 +69,54 @@ TEST_F(HudTest, RowsWithManyPlacesOverlapTheirCardsRatherThanRunIntoTheButtons) 
             EXPECT_GE(closest("OwnedConsumables"), 120);
         }
     }
+}
+
+// Three spells leave a chosen one's Use and Sell nowhere but over the whole of it, where the finger that comes to put
+// it down lands: a tap anywhere on it puts it down and uses or sells nothing, and only a hold on a button does what it
+// says.
+TEST_F(HudTest, AChosenSpellUnderItsOwnButtonsIsPutDownByATapAndUsedByAHold) {
+    StartMatchWith("Tonic: !HealthPotionDefinition {Id: 9150, HealAmount: 5}");
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    const CardList spells{Give("Tonic"), Give("Tonic"), Give("Tonic")};
+    game->SetHealth(50);
+    for (const Vec2& size : {Vec2(1600, 720), Vec2(1920, 1080), Vec2(1024, 768)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Screen::Resize(size);
+        StepSeconds(1);
+        for (const Ref<Card>& spell : spells) {
+            CardMovement& chosen = *spell->Movement;
+            Tap(spell->GetEntity());
+            StepSeconds(0.5);
+            const bool over = chosen.ActionsOverCard();
+            // Only the squarer screen leaves room above the row, where they rise and leave the middle of the card free.
+            EXPECT_EQ(over, size != Vec2(1024, 768)) << "spell " << spell->CurrentHolderIndex;
+            std::vector<Ref<Entity>> aims{spell->GetEntity()};
+            if (over) aims.insert(aims.end(), {chosen.UseButton->GetEntity(), chosen.SellButton->GetEntity()});
+            chosen.Deselect();
+            StepSeconds(0.5);
+            for (const Ref<Entity>& aim : aims) {
+                const std::string where = Format("{0} of spell {1}", aim->Path(), spell->CurrentHolderIndex);
+                Tap(spell->GetEntity());
+                StepSeconds(0.5);
+                ASSERT_TRUE(chosen.selected);
+                ASSERT_TRUE(chosen.UseButton->IsUsable() && chosen.SellButton->IsUsable());
+                finger.Press(PointerDriver::CenterOf(aim));
+                finger.Release();
+                StepSeconds(3);
+                ASSERT_EQ(game->ConsumableCardHolder->Count(), 3) << "a tap on " << where << " used or sold it";
+                EXPECT_FALSE(chosen.selected) << where;
+            }
+        }
+    }
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
+    Tap(spells[1]->GetEntity());
+    StepSeconds(0.5);
+    ASSERT_TRUE(spells[1]->Movement->ActionsOverCard());
+    Hold(spells[1]->Movement->UseButton->GetEntity(), 0.5);
+    StepSeconds(3);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 2);
+    EXPECT_EQ(game->Health, 55);
 }
 
 TEST_F(HudTest, TheAnteIsShownOutOfTheLastUntilPlayGoesBeyondIt) {

@@ -194,6 +194,10 @@ TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
     OpenShop();
     game->ConsumableCardHolder->SetMaxCardsBase(3);
     const CardList owned{Give("JokerA"), Give("JokerB"), Give("KeptTonic"), Give("KeptTonic"), Give("KeptTonic")};
+    CardList others = owned;
+    for (const Ref<Card>& offer : {Offer("JokerC"), Offer("KeptTonic", shop->consumablesSaleHolder),
+                                   Offer("KeptTonic", shop->consumablesSaleHolder)})
+        others.push_back(offer);
     const auto touchOf = [](const Ref<Entity>& entity) {
         const Rect touch = entity->GetComponent<Graphic>()->TouchRect();
         const Transform& at = *entity->GetTransform();
@@ -220,23 +224,49 @@ TEST_F(ShopTest, AChosenCardsButtonsCoverNoOtherCard) {
                 const Rect drawn = button->GetEntity()->GetRectTransform()->WorldBounds();
                 EXPECT_TRUE(Screen::WorldBounds().Contains(drawn.Min) && Screen::WorldBounds().Contains(drawn.Max))
                     << button->GetEntity()->Path();
-                for (const Ref<Card>& other : owned)
+                for (const Ref<Card>& other : others)
                     EXPECT_TRUE(other == chosen || !overlap(touch, touchOf(other->GetEntity())))
                         << size.x << "x" << size.y << ": " << button->GetEntity()->Path() << " of card "
                         << chosen->CurrentHolderIndex << " covers card " << other->CurrentHolderIndex << " of "
                         << other->CurrentHolder()->ObjectName();
             }
-            // A lone button leaves the middle of the card, where a tap puts it down again.
-            if (buttons == 1) {
-                finger.Press(PointerDriver::CenterOf(chosen->GetEntity()));
-                finger.Release();
-                EXPECT_FALSE(chosen->Movement->selected);
-            }
+            // The buttons leave the middle of the card, where a tap puts it down again: a finger meant to put down a
+            // chosen spell must not use or sell it.
+            const std::string where =
+                Format("card {0} of {1}", chosen->CurrentHolderIndex, chosen->CurrentHolder()->ObjectName());
+            finger.Press(PointerDriver::CenterOf(chosen->GetEntity()));
+            finger.Release();
+            StepSeconds(3);
+            ASSERT_EQ(std::ssize(owned), game->JokerHolder->Count() + game->ConsumableCardHolder->Count())
+                << "a tap on the middle of " << where << " used or sold it";
+            EXPECT_FALSE(chosen->Movement->selected);
             EXPECT_EQ(buttons, chosen->CurrentHolder() == game->JokerHolder ? 1 : 2);
+            // Where they float over the whole card, a tap on either of them puts it down too.
+            for (const Ref<Button>& button : {chosen->Movement->UseButton, chosen->Movement->SellButton}) {
+                if (buttons == 1 || PointerDriver::CanTouch(chosen->GetEntity())) break;
+                Tap(chosen->GetEntity());
+                StepSeconds(0.5);
+                ASSERT_TRUE(chosen->Movement->selected);
+                Tap(button->GetEntity());
+                StepSeconds(3);
+                ASSERT_EQ(std::ssize(owned), game->JokerHolder->Count() + game->ConsumableCardHolder->Count())
+                    << "a tap on " << button->GetEntity()->Path() << " of " << where << " used or sold it";
+                EXPECT_FALSE(chosen->Movement->selected) << button->GetEntity()->Path() << " of " << where;
+            }
             chosen->Movement->Deselect();
             StepSeconds(0.5);
         }
     }
+    // Held, they do what they say.
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
+    const Ref<Card> spell = owned.back();
+    Tap(spell->GetEntity());
+    StepSeconds(0.5);
+    ASSERT_FALSE(PointerDriver::CanTouch(spell->GetEntity()));
+    Hold(spell->Movement->SellButton->GetEntity(), 0.5);
+    StepSeconds(3);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 2);
 }
 
 TEST_F(ShopTest, StockIsDrawnAsAnUnweightedShuffleThenPacksConsumablesAndTheBlessing) {

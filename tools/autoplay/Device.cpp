@@ -135,6 +135,16 @@ void Device::Tap(const Ref<Entity>& entity) {
     finger.Tap(entity);
 }
 
+void Device::Hold(const Ref<Entity>& entity, double seconds) {
+    AwaitTouchable(entity);
+    finger.Hold(entity, seconds);
+}
+
+void Device::TapMiddleOf(const Ref<Entity>& entity) {
+    finger.Press(PointerDriver::CenterOf(entity));
+    finger.Release();
+}
+
 void Device::Drag(const Ref<Entity>& entity, Vec2 byPixels) {
     AwaitTouchable(entity);
     finger.Drag(entity, *PointerDriver::FindTouchPoint(entity) + byPixels, 2);

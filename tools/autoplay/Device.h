@@ -41,6 +41,9 @@ public:
 
     // These wait for the entity to take touches, and scroll to it if need be.
     void Tap(const Ref<Entity>& entity);
+    void Hold(const Ref<Entity>& entity, double seconds);
+    /// Where a finger aims at it, whatever lies over it there.
+    void TapMiddleOf(const Ref<Entity>& entity);
     void Drag(const Ref<Entity>& entity, Vec2 byPixels);
     /// Taps the topmost Close or Back button, if there is one.
     bool CloseScreen();

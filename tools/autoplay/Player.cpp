@@ -30,6 +30,9 @@ namespace {
 
 /// Longer than the popup after which a joker takes on its new numbers.
 constexpr double EffectSeconds = 1.5;
+/// Well past a tap, as a player holds a button that asks for it, however long the frames: the game counts a slow frame
+/// as a short one, so that a tap never turns into a hold.
+constexpr double HoldSeconds = 2;
 constexpr float SkipChance = 0.08f;
 /// A gambit or a skip is risked with this many times the damage that the blind takes.
 constexpr double ComfortableLead = 2.2;
@@ -139,16 +142,19 @@ void Player::Press(std::string_view controlName) {
 void Player::Select(const HorizontalCardHolder& row, const CardList& cards) {
     const auto toggle = [&](const Ref<Card>& card, bool selected) {
         if (card->Movement->selected == selected) return;
-        // A chosen card in a crowded row may float its buttons over the whole of itself: a tap on nothing puts it down.
-        const Ref<Entity> empty = Scene::FindByPath("Stage/EmptySpace");
-        if (!selected && !PointerDriver::CanTouch(card->GetEntity()) && empty && PointerDriver::CanTouch(empty))
-            device.Tap(empty);
+        // A chosen card in a crowded row may float its buttons over the whole of itself, and a tap there puts it down.
+        if (!selected && card->Movement->ActionsOverCard()) device.TapMiddleOf(card->GetEntity());
         else device.Tap(card->GetEntity());
         if (card->Movement->selected != selected) throw Fault(Format("a tap on {0} in {1} did nothing", card, row));
     };
     for (const Ref<Card>& card : row.GetSelectedCards())
         if (std::ranges::count(cards, card) == 0) toggle(card, false);
     for (const Ref<Card>& card : cards) toggle(card, true);
+}
+
+void Player::Press(const Ref<Card>& card, const Ref<Button>& action) {
+    if (card->Movement->ActionsOverCard()) device.Hold(action->GetEntity(), HoldSeconds);
+    else device.Tap(action->GetEntity());
 }
 
 void Player::LetEffectsPlay() {
@@ -259,7 +265,8 @@ bool Player::UseConsumable() {
         Note("use {0} {1}", card, Join(" ", *targets));
         Select(*run.ConsumableCardHolder, {card});
         Show("consumable");
-        device.Tap(card->Movement->UseButton->GetEntity());
+        if (card->Movement->ActionsOverCard()) Show("consumable-over-card");
+        Press(card, card->Movement->UseButton);
         if (card && !card->IsDestroying()) throw Fault(Format("{0} was not used up", card));
         LetEffectsPlay();
         return true;

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "run/GameManager.h"
 
+class Button;
 class HorizontalCardHolder;
 
 /// Looks at the screen and does the next sensible thing. It plans no further than that, so it can be interrupted at
@@ -59,6 +60,8 @@ private:
     double WorthOfPaying(int price, const Appraiser& appraiser) const;
     int Savings(const Appraiser& appraiser) const;
     void Sell(const Ref<Card>& card);
+    /// One of a chosen card's own buttons: tapped, or held where they float over the card.
+    void Press(const Ref<Card>& card, const Ref<Button>& action);
     void ArrangeJokers();
     void InPack();
 

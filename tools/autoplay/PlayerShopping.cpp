@@ -125,7 +125,7 @@ bool Player::Reroll(const Appraiser& appraiser) {
 void Player::Sell(const Ref<Card>& card) {
     Note("sell {0}", card);
     Select(*card->CurrentHolder(), {card});
-    device.Tap(card->Movement->SellButton->GetEntity());
+    Press(card, card->Movement->SellButton);
     if (card && !card->IsDestroying()) throw Fault(Format("{0} was not sold", card));
     LetEffectsPlay();
 }

@@ -119,6 +119,13 @@ void Player::ShowOwnCardsInShop() {
             Show(screen);
             Select(*row, {});
         }
+    // A full row of spells leaves a chosen one's buttons nowhere but over itself.
+    if (const HorizontalCardHolder& spells = *run.ConsumableCardHolder;
+        spells.Count() >= 3 && !shownScreens.contains("shop-spells-crowded")) {
+        Select(spells, {spells.Cards()[1]});
+        Show("shop-spells-crowded");
+        Select(spells, {});
+    }
     // The offer with the most keywords explains them in notes beside its tooltip.
     Ref<Card> noted;
     std::size_t notes = 0;

@@ -62,9 +62,9 @@ void CardMovement::OnCreated() {
     cardComponent = GetComponent<Card>();
     imageComponent = GetComponent<Graphic>();
     Show(SelectedActiveObject, selected);
-    UseCardPressed.Connect(this, &CardMovement::UsePressed);
+    UseCardPressed.Connect(this, &CardMovement::UseClicked);
     DiscardCardPressed.Connect(this, &CardMovement::DiscardPressed);
-    SellCardPressed.Connect(this, &CardMovement::SellPressed);
+    SellCardPressed.Connect(this, &CardMovement::SellClicked);
     BuyCardPressed.Connect(this, &CardMovement::BuyPressed);
     visualHandler = VisualCardsHandler::instance();
     cardComponent->Visual->Initialize(this, 0);
@@ -85,6 +85,7 @@ void CardMovement::OnRemoved() {
 void CardMovement::Tick() {
     CountPress();
     if (isDragging) FollowPointer();
+    CountActionHold();
     if (!selected) return;
     RefreshButtons();
     PlaceActionsBeside();
@@ -195,7 +196,23 @@ void CardMovement::PlaceActionsBeside() {
         placeOn(side);
         return LeavesOtherCardsClear(touched);
     };
-    if (!placedBeside(towardsNext) && !placedBeside(-towardsNext)) placeOn(0);
+    // Where the screen leaves room above the row, a stack rises over the card's upper half and beyond it, and leaves
+    // the lower half to the tap that puts the card down.
+    const float clearOfMiddle = halfStack + step / 2 + ActionsGap;
+    const auto placedAbove = [&] {
+        if (shown.size() < 2 || above < clearOfMiddle) return false;
+        // A little wider than the card, they step in from the row's ends.
+        const Rect ownRow = row->GetEntity()->GetRectTransform()->WorldBounds();
+        const float middle = card->WorldBounds().Center().x * Screen::UnitsPerWorldUnit;
+        const float inside = std::min(std::max(0.0f, ownRow.Min.x * Screen::UnitsPerWorldUnit + width / 2 - middle),
+                                      ownRow.Max.x * Screen::UnitsPerWorldUnit - width / 2 - middle);
+        actions->SetAnchoredPosition(
+            {inside / cardScale, std::min(above, clearOfMiddle + card->Size().y * cardScale / 2) / cardScale});
+        return LeavesOtherCardsClear(touched);
+    };
+    const bool over = !placedBeside(towardsNext) && !placedBeside(-towardsNext) && !placedAbove();
+    if (over) placeOn(0);
+    ShowActionsOverCard(over && shown.size() > 1);
 
     // A tooltip pushed back up over the card steps past them rather than hide them.
     Rect kept = card->WorldBounds();
@@ -204,6 +221,49 @@ void CardMovement::PlaceActionsBeside() {
         kept = {glm::min(kept.Min, bounds.Min), glm::max(kept.Max, bounds.Max)};
     }
     KeepTooltipOff(kept);
+}
+
+// A crowded row leaves two buttons nowhere but over the whole of their card, where the finger that comes to put the
+// card down lands on one of them: two touch areas are taller than the card, the screen's edge leaves little above the
+// top row, and below it lie the prices and the score. There they act only when held: a tap on them puts the card down,
+// as a tap on the card does, and they say so.
+void CardMovement::ShowActionsOverCard(bool over) {
+    if (over == actionsOverCard) return;
+    actionsOverCard = over;
+    heldAction = nullptr;
+    const std::pair<Ref<Button>, const char*> captions[]{{UseButton, over ? "card.holdToUse" : "card.use"},
+                                                         {SellButton, over ? "card.holdToSell" : "card.sell"}};
+    for (const auto& [button, key] : captions)
+        if (const Ref<Label> caption = button ? button->GetComponentInChildren<Label>(true) : nullptr)
+            caption->SetText(LocalizedString(key).Text());
+}
+
+// Counted as the card counts its own press, so that a slow frame never makes a tap into a hold.
+void CardMovement::CountActionHold() {
+    Ref<Button> pressed;
+    for (const Ref<Button>& button : {UseButton, SellButton})
+        if (actionsOverCard && selected && button && button->IsPressed()) pressed = button;
+    if (!pressed) {
+        heldAction = nullptr;
+        return;
+    }
+    if (pressed != heldAction) {
+        heldAction = pressed;
+        actionHeldFor = 0;
+        return;
+    }
+    actionHeldFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
+}
+
+bool CardMovement::ActsOnClick(const Ref<Button>& button) {
+    const bool held = heldAction == button && actionHeldFor > LongestTap;
+    heldAction = nullptr;
+    if (!actionsOverCard || held) return true;
+    if (selected && Selectable()) {
+        Deselect();
+        TapDeselectEvent.Invoke(this);
+    }
+    return false;
 }
 
 namespace {

@@ -76,6 +76,8 @@ public:
     /// Lets go of the card, if it is being dragged.
     void EndDrag();
 
+    /// Whether its buttons float over the whole card, where they act only when held.
+    bool ActionsOverCard() const { return actionsOverCard; }
     void UsePressed() { UseCardPressed.Invoke(cardComponent); }
     void DiscardPressed() { DiscardCardPressed.Invoke(cardComponent); }
     void SellPressed() { SellCardPressed.Invoke(cardComponent); }
@@ -111,6 +113,15 @@ private:
     void CountPress();
     void RefreshButtons();
     void PlaceActionsBeside();
+    void ShowActionsOverCard(bool over);
+    void CountActionHold();
+    bool ActsOnClick(const Ref<Button>& button);
+    void UseClicked() {
+        if (ActsOnClick(UseButton)) UsePressed();
+    }
+    void SellClicked() {
+        if (ActsOnClick(SellButton)) SellPressed();
+    }
     bool LeavesOtherCardsClear(const std::vector<Ref<Graphic>>& buttons) const;
     void KeepTooltipOff(const Rect& kept);
     Routine ForgetDrag();
@@ -130,5 +141,10 @@ private:
     /// Of the press under way.
     std::optional<std::int64_t> pressFrame;
     double pressedFor = 0;
+    /// The buttons float over the card itself, where a tap is taken to put the card down.
+    bool actionsOverCard = false;
+    /// The button held down over the card, and for how long.
+    Ref<Button> heldAction;
+    double actionHeldFor = 0;
     RoutineHandle packPurchase;
 };
