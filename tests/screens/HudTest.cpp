@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "cards/Card.h"
 #include "cards/definitions/Suit.h"
 #include "engine/platform/Screen.h"
 #include "engine/text/Label.h"
@@ -117,6 +118,33 @@ TEST_F(HudTest, AChosenSpellUnderItsOwnButtonsIsPutDownByATapAndUsedByAHold) {
     StepSeconds(3);
     EXPECT_EQ(game->ConsumableCardHolder->Count(), 2);
     EXPECT_EQ(game->Health, 55);
+}
+
+// A crowded row stands its counter on its last place, where the buttons of the card chosen there are drawn as well.
+TEST_F(HudTest, ACounterOnItsRowGivesWayToTheButtonsOfTheCardChosenThere) {
+    StartMatchWith("Plain: !JokerDefinition {Id: 9100, Data: {BaseCost: 4}}\n");
+    game->JokerHolder->SetMaxCardsBase(9);
+    CardList jokers;
+    for (int i = 0; i < 9; ++i) jokers.push_back(Give("Plain"));
+    Step(2);
+    const Ref<Label> counter = game->JokerHolder->CapacityText;
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return one.Min.x < other.Max.x && other.Min.x < one.Max.x && one.Min.y < other.Max.y && other.Min.y < one.Max.y;
+    };
+    const auto covers = [&](const Ref<Card>& card) {
+        const Ref<Button>& sell = card->Movement->SellButton;
+        return counter->IsActiveAndEnabled() && sell->GetEntity()->ActiveInHierarchy() &&
+               overlap(sell->GetEntity()->GetRectTransform()->WorldBounds(),
+                       counter->GetRectTransform()->WorldBounds());
+    };
+    ASSERT_TRUE(overlap(counter->GetRectTransform()->WorldBounds(),
+                        jokers.back()->Movement->GetEntity()->GetRectTransform()->WorldBounds()));
+    jokers.back()->Movement->Select();
+    Step(2);
+    EXPECT_FALSE(covers(jokers.back()));
+    jokers.back()->Movement->Deselect();
+    Step(2);
+    EXPECT_TRUE(counter->IsActiveAndEnabled());
 }
 
 TEST_F(HudTest, TheAnteIsShownOutOfTheLastUntilPlayGoesBeyondIt) {

@@ -50,6 +50,15 @@ void CardRowStrip::OnStarted() {
 void CardRowStrip::Tick() {
     for (std::size_t i = 0; i < Rows.size(); ++i)
         if (Rows[i] && (i >= arrangedLimits.size() || PlacesOf(*Rows[i]) != arrangedLimits[i])) return Arrange();
+    if (countersOnRows) ShowCounters();
+}
+
+// A counter on the last place of its row would be drawn over the buttons of the card chosen there, so it gives way
+// while a card of its row is chosen.
+void CardRowStrip::ShowCounters() {
+    for (std::size_t i = 0; i < countersBeside.size(); ++i)
+        if (countersBeside[i] && Rows[i])
+            Rows[i]->CapacityText->SetEnabled(!countersOnRows || Rows[i]->GetSelectedCards().empty());
 }
 
 CardRowStrip::Fit CardRowStrip::FitWith(float gap) const {
@@ -85,10 +94,11 @@ void CardRowStrip::Arrange() {
     for (const Ref<HorizontalCardHolder>& row : Rows) arrangedLimits.push_back(row ? PlacesOf(*row) : 0);
     Fit fit = FitWith(Gap);
     // The counters give up their room beside the rows before the cards come closer than a fingertip.
-    const bool countersOnRows = fit.closest < Fingertip;
+    countersOnRows = fit.closest < Fingertip;
     if (countersOnRows) fit = FitWith(0);
     if (fit.scale <= 0) return;
     PlaceCounters(countersOnRows);
+    ShowCounters();
 
     float at = Left;
     for (std::size_t i = 0; i < Rows.size(); ++i) {

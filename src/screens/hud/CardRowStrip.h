@@ -43,8 +43,10 @@ private:
 
     Fit FitWith(float gap) const;
     void PlaceCounters(bool onRows);
+    void ShowCounters();
 
     std::vector<int> arrangedLimits;
+    bool countersOnRows = false;
     /// The pivot and the place that the scene gave each row's counter, beside its row.
     std::vector<std::optional<std::pair<Vec2, Vec2>>> countersBeside;
 };
