@@ -31,6 +31,9 @@ constexpr double PackTearSeconds = 0.8;
 /// Between a card and its buttons, and between the buttons' touch areas.
 constexpr float ActionsGap = 8;
 
+/// What the frame under way adds to a press.
+double CountedFrame() { return std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame); }
+
 void Show(const Ref<Entity>& entity, bool shown) {
     if (entity) entity->SetActive(shown);
 }
@@ -250,12 +253,15 @@ void CardMovement::CountActionHold() {
     if (pressed != heldAction) {
         heldAction = pressed;
         actionHeldFor = 0;
-        return;
+    } else {
+        actionHeldFor += CountedFrame();
     }
-    actionHeldFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
+    actionCountedFrame = Time::FrameCount();
 }
 
 bool CardMovement::ActsOnClick(const Ref<Button>& button) {
+    // The frame of the release has not ticked yet, and the card counts it in its own press.
+    if (heldAction == button && Time::FrameCount() > actionCountedFrame) actionHeldFor += CountedFrame();
     const bool held = heldAction == button && actionHeldFor > LongestTap;
     heldAction = nullptr;
     if (!actionsOverCard || held) return true;
@@ -411,8 +417,7 @@ void CardMovement::OnPointerDown(PointerEvent& event) {
 
 // The frames since the press, each counted up to a limit. The frame of the press is not: the finger landed before it.
 void CardMovement::CountPress() {
-    if (pressFrame && Time::FrameCount() > *pressFrame)
-        pressedFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
+    if (pressFrame && Time::FrameCount() > *pressFrame) pressedFor += CountedFrame();
 }
 
 void CardMovement::OnPointerUp(PointerEvent& event) {
