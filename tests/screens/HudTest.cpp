@@ -151,6 +151,31 @@ TEST_F(HudTest, AButtonOverItsCardTellsATapFromAHoldAsTheCardDoes) {
     }
 }
 
+// A greyed button over the card takes no hold, and a tap on it puts the card down as a tap on a lit one does.
+TEST_F(HudTest, ATapOnAGreyedButtonOverItsCardPutsTheCardDown) {
+    StartMatchWith("Tonic: !HealthPotionDefinition {Id: 9150, HealAmount: 5}");
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    game->RequireInShopToSell = true;
+    const CardList spells{Give("Tonic"), Give("Tonic"), Give("Tonic")};
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
+    CardMovement& chosen = *spells[1]->Movement;
+    Tap(spells[1]->GetEntity());
+    StepSeconds(0.5);
+    ASSERT_TRUE(chosen.ActionsOverCard());
+    ASSERT_FALSE(chosen.SellButton->IsUsable());
+    finger.Press(PointerDriver::CenterOf(chosen.SellButton->GetEntity()));
+    finger.Release();
+    StepSeconds(0.5);
+    EXPECT_FALSE(chosen.selected);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 3);
+    // Once it may sell again, the button takes its own touch once more.
+    game->RequireInShopToSell = false;
+    Tap(spells[1]->GetEntity());
+    StepSeconds(0.5);
+    EXPECT_TRUE(PointerDriver::CanTouch(chosen.SellButton->GetEntity()));
+}
+
 // A crowded row stands its counter on its last place, where the buttons of the card chosen there are drawn as well.
 TEST_F(HudTest, ACounterOnItsRowGivesWayToTheButtonsOfTheCardChosenThere) {
     StartMatchWith("Plain: !JokerDefinition {Id: 9100, Data: {BaseCost: 4}}\n");

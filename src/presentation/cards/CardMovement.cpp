@@ -151,7 +151,7 @@ void CardMovement::RefreshButtons() {
 // leaves. A tap or a drag meant for another card must never land on them.
 void CardMovement::PlaceActionsBeside() {
     const HorizontalCardHolder* row = Holder();
-    if (!row || !row->ActionsBeside || !SelectedActiveObject) return;
+    if (!row || !row->ActionsBeside || !SelectedActiveObject) return ShowActionsOverCard(false);
     const Ref<RectTransform> actions = SelectedActiveObject->GetRectTransform();
     const Ref<RectTransform> card = GetEntity()->GetRectTransform();
     if (const Ref<RowLayout> layout = SelectedActiveObject->GetComponent<RowLayout>()) layout->SetEnabled(false);
@@ -231,6 +231,10 @@ void CardMovement::PlaceActionsBeside() {
 // top row, and below it lie the prices and the score. There they act only when held: a tap on them puts the card down,
 // as a tap on the card does, and they say so.
 void CardMovement::ShowActionsOverCard(bool over) {
+    // A greyed one there takes no hold, so it lets a tap through to the card beneath, which that puts down.
+    for (const Ref<Button>& button : {UseButton, SellButton})
+        if (const Ref<Graphic> graphic = button ? button->GetComponent<Graphic>() : nullptr)
+            graphic->RaycastTarget = !over || button->IsUsable();
     if (over == actionsOverCard) return;
     actionsOverCard = over;
     heldAction = nullptr;
