@@ -120,6 +120,62 @@ TEST_F(HudTest, AChosenSpellUnderItsOwnButtonsIsPutDownByATapAndUsedByAHold) {
     EXPECT_EQ(game->Health, 55);
 }
 
+// Over their card the buttons tell a tap from a hold by the card's own measure, however slowly the frames come: what
+// the card takes for a tap puts it down, and what it takes for a hold does what the button says.
+TEST_F(HudTest, AButtonOverItsCardTellsATapFromAHoldAsTheCardDoes) {
+    StartMatchWith("Tonic: !HealthPotionDefinition {Id: 9150, HealAmount: 5}");
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    game->SetHealth(20);
+    Screen::Resize({1600, 720});
+    struct Case {
+        double frameSeconds;
+        int frames;
+        bool taps;
+    };
+    for (const Case c : {Case{FrameTime, 12, true}, {FrameTime, 13, false}, {0.3, 3, true}, {0.1, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << c.frames << " frames of " << c.frameSeconds << " s");
+        while (game->ConsumableCardHolder->Count() < 3) Give("Tonic");
+        StepSeconds(1);
+        const Ref<Card> spell = *std::next(game->ConsumableCardHolder->begin());
+        Tap(spell->GetEntity());
+        StepSeconds(0.5);
+        ASSERT_TRUE(spell->Movement->ActionsOverCard());
+        const int health = game->Health;
+        PointerDriver slow{[&] { app->Step(c.frameSeconds); }};
+        slow.Press(PointerDriver::CenterOf(spell->Movement->UseButton->GetEntity()));
+        for (int frame = 1; frame < c.frames; ++frame) app->Step(c.frameSeconds);
+        slow.Release();
+        StepSeconds(3);
+        EXPECT_EQ(game->Health, c.taps ? health : health + 5);
+        if (c.taps) EXPECT_FALSE(spell->Movement->selected);
+    }
+}
+
+// A greyed button over the card takes no hold, and a tap on it puts the card down as a tap on a lit one does.
+TEST_F(HudTest, ATapOnAGreyedButtonOverItsCardPutsTheCardDown) {
+    StartMatchWith("Tonic: !HealthPotionDefinition {Id: 9150, HealAmount: 5}");
+    game->ConsumableCardHolder->SetMaxCardsBase(3);
+    game->RequireInShopToSell = true;
+    const CardList spells{Give("Tonic"), Give("Tonic"), Give("Tonic")};
+    Screen::Resize({1600, 720});
+    StepSeconds(1);
+    CardMovement& chosen = *spells[1]->Movement;
+    Tap(spells[1]->GetEntity());
+    StepSeconds(0.5);
+    ASSERT_TRUE(chosen.ActionsOverCard());
+    ASSERT_FALSE(chosen.SellButton->IsUsable());
+    finger.Press(PointerDriver::CenterOf(chosen.SellButton->GetEntity()));
+    finger.Release();
+    StepSeconds(0.5);
+    EXPECT_FALSE(chosen.selected);
+    EXPECT_EQ(game->ConsumableCardHolder->Count(), 3);
+    // Once it may sell again, the button takes its own touch once more.
+    game->RequireInShopToSell = false;
+    Tap(spells[1]->GetEntity());
+    StepSeconds(0.5);
+    EXPECT_TRUE(PointerDriver::CanTouch(chosen.SellButton->GetEntity()));
+}
+
 // A crowded row stands its counter on its last place, where the buttons of the card chosen there are drawn as well.
 TEST_F(HudTest, ACounterOnItsRowGivesWayToTheButtonsOfTheCardChosenThere) {
     StartMatchWith("Plain: !JokerDefinition {Id: 9100, Data: {BaseCost: 4}}\n");

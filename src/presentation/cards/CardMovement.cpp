@@ -31,6 +31,9 @@ constexpr double PackTearSeconds = 0.8;
 /// Between a card and its buttons, and between the buttons' touch areas.
 constexpr float ActionsGap = 8;
 
+/// What the frame under way adds to a press.
+double CountedFrame() { return std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame); }
+
 void Show(const Ref<Entity>& entity, bool shown) {
     if (entity) entity->SetActive(shown);
 }
@@ -148,7 +151,7 @@ void CardMovement::RefreshButtons() {
 // leaves. A tap or a drag meant for another card must never land on them.
 void CardMovement::PlaceActionsBeside() {
     const HorizontalCardHolder* row = Holder();
-    if (!row || !row->ActionsBeside || !SelectedActiveObject) return;
+    if (!row || !row->ActionsBeside || !SelectedActiveObject) return ShowActionsOverCard(false);
     const Ref<RectTransform> actions = SelectedActiveObject->GetRectTransform();
     const Ref<RectTransform> card = GetEntity()->GetRectTransform();
     if (const Ref<RowLayout> layout = SelectedActiveObject->GetComponent<RowLayout>()) layout->SetEnabled(false);
@@ -228,6 +231,10 @@ void CardMovement::PlaceActionsBeside() {
 // top row, and below it lie the prices and the score. There they act only when held: a tap on them puts the card down,
 // as a tap on the card does, and they say so.
 void CardMovement::ShowActionsOverCard(bool over) {
+    // A greyed one there takes no hold, so it lets a tap through to the card beneath, which that puts down.
+    for (const Ref<Button>& button : {UseButton, SellButton})
+        if (const Ref<Graphic> graphic = button ? button->GetComponent<Graphic>() : nullptr)
+            graphic->RaycastTarget = !over || button->IsUsable();
     if (over == actionsOverCard) return;
     actionsOverCard = over;
     heldAction = nullptr;
@@ -250,12 +257,15 @@ void CardMovement::CountActionHold() {
     if (pressed != heldAction) {
         heldAction = pressed;
         actionHeldFor = 0;
-        return;
+    } else {
+        actionHeldFor += CountedFrame();
     }
-    actionHeldFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
+    actionCountedFrame = Time::FrameCount();
 }
 
 bool CardMovement::ActsOnClick(const Ref<Button>& button) {
+    // The frame of the release has not ticked yet, and the card counts it in its own press.
+    if (heldAction == button && Time::FrameCount() > actionCountedFrame) actionHeldFor += CountedFrame();
     const bool held = heldAction == button && actionHeldFor > LongestTap;
     heldAction = nullptr;
     if (!actionsOverCard || held) return true;
@@ -411,8 +421,7 @@ void CardMovement::OnPointerDown(PointerEvent& event) {
 
 // The frames since the press, each counted up to a limit. The frame of the press is not: the finger landed before it.
 void CardMovement::CountPress() {
-    if (pressFrame && Time::FrameCount() > *pressFrame)
-        pressedFor += std::min(static_cast<double>(Time::RealDelta()), LongestCountedFrame);
+    if (pressFrame && Time::FrameCount() > *pressFrame) pressedFor += CountedFrame();
 }
 
 void CardMovement::OnPointerUp(PointerEvent& event) {

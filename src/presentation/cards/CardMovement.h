@@ -146,5 +146,7 @@ private:
     /// The button held down over the card, and for how long.
     Ref<Button> heldAction;
     double actionHeldFor = 0;
+    /// The last frame counted in it.
+    std::int64_t actionCountedFrame = 0;
     RoutineHandle packPurchase;
 };
