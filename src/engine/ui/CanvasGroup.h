@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Drawable.h"
 
+class Image;
+
 /// Fades, locks or lets touches through everything under its entity.
 class CanvasGroup final : public Drawable {
 public:
@@ -31,4 +33,18 @@ public:
 private:
     void OnActivated() override { GetEntity()->Interface.mask = this; }
     void OnDeactivated() override { GetEntity()->Interface.mask = nullptr; }
+};
+
+/// Leaves everything under its entity undrawn while a panel drawn later lies over the whole of its rectangle, fully
+/// opaque and fully faded in, so that no one pays for shading what cannot be seen. It still ticks and takes touches.
+class HiddenUnder final : public Drawable {
+public:
+    Ref<Image> Cover;
+
+    static void Describe(Schema<HiddenUnder>& type);
+
+    bool IsCovered() const;
+    void Enter(DrawState& state) const override {
+        if (IsCovered()) state.Opacity = 0;
+    }
 };

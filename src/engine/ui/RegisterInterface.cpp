@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 
 void RegisterInterface(TypeRegistry& types) {
-    types.Add<Canvas, GraphicRaycaster, SafeAreaCenter, CanvasGroup, ClipMask, Image, TouchArea>();
+    types.Add<Canvas, GraphicRaycaster, SafeAreaCenter, CanvasGroup, ClipMask, HiddenUnder, Image, TouchArea>();
     types.Add<RowLayout, ColumnLayout, GridLayout, FitToContent, LayoutElement>();
     types.Add<Button, Toggle, ToggleGroup, Slider, Dropdown, ScrollView>();
     types.Add<Animator, PanelTransition>();

@@ -1,6 +1,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -68,6 +70,42 @@ Scene: !Template
     EXPECT_EQ(hit({4.1f, 0}, ~0), "Floor");
     EXPECT_EQ(hit({3.9f, 0}, 1 << 1), "Floor");
     EXPECT_EQ(hit({6, 0}, ~0), "");
+}
+
+TEST_F(DrawListTest, APanelIsLeftUndrawnOnlyWhileAnotherLiesWhollyAndOpaquelyOverIt) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::size_t quads;
+    } cases[] = {
+        {"none", [] {}, 1},
+        {"the cover fading in", [] { At<CanvasGroup>("Over")->Alpha = 0.99f; }, 3},
+        {"the cover see-through", [] { At<Image>("Over/Cover")->SetAlpha(0.9f); }, 3},
+        {"the cover moved aside", [] { At<RectTransform>("Over/Cover")->SetAnchoredPosition({0, 10}); }, 3},
+        {"the cover gone", [] { Scene::FindByPath("Over/Cover")->SetActive(false); }, 2},
+    };
+    for (const auto& [change, make, quads] : cases) {
+        LoadSceneYaml(R"(
+Scene: !Template
+  Rect: {}
+  Canvas: {RenderMode: ScreenSpaceCamera}
+  Children:
+    Under:
+      Rect: {Size: [400, 200]}
+      Image: {}
+      HiddenUnder: {Cover: Over/Cover}
+      Children: {Mark: {Rect: {Size: 50}, Image: {}}}
+    Over:
+      Rect: {}
+      CanvasGroup: {}
+      Children: {Cover: {Rect: {Size: [400, 200]}, Image: {}}}
+)");
+        make();
+        Step();
+        DrawList list;
+        list.BuildFromScene();
+        EXPECT_EQ(list.Vertices().size(), 4 * quads) << change;
+    }
 }
 
 } // namespace
