@@ -224,6 +224,17 @@ const std::vector<Damage>& Damages() {
                       "playerStats.dat from",
                       "Progress restored"};
     };
+    // The same of a run save.
+    const auto absurdRun = [](const char* way, std::string pattern, std::string replacement) {
+        return Damage{way,
+                      [=] { Rewrite(SaveFiles::Run, pattern, replacement); },
+                      4,
+                      12,
+                      {{"devSave.dat.damaged", ""}},
+                      LogLevel::Warning,
+                      "devSave.dat from",
+                      "Run restored"};
+    };
     static const std::vector<Damage> damages = {
         {"profile that is an empty object",
          write(SaveFiles::Profile, "{}"),
@@ -414,22 +425,9 @@ const std::vector<Damage>& Damages() {
                       R"("FloatStats":{"_serializedList":[{"Key":0,"Value":1e308}]})"),
         absurdProfile("profile with a total that is not a number", R"("FloatStats":\{"_serializedList":\[[^\]]*\]\})",
                       R"("FloatStats":{"_serializedList":[{"Key":1,"Value":"NaN"}]})"),
-        {"run with a difficulty of 2147483647, whose win would damage the profile",
-         [] { Rewrite(SaveFiles::Run, R"("DifficultyIndex":-?\d+)", R"("DifficultyIndex":2147483647)"); },
-         4,
-         12,
-         {{"devSave.dat.damaged", ""}},
-         Warning,
-         "devSave.dat from",
-         "Run restored"},
-        {"run that has no plays",
-         [] { Rewrite(SaveFiles::Run, R"("MaxPlays":\d+)", R"("MaxPlays":0)"); },
-         4,
-         12,
-         {{"devSave.dat.damaged", ""}},
-         Warning,
-         "devSave.dat from",
-         "Run restored"},
+        absurdRun("run with a difficulty of 2147483647, whose win would damage the profile",
+                  R"("DifficultyIndex":-?\d+)", R"("DifficultyIndex":2147483647)"),
+        absurdRun("run that has no plays", R"("MaxPlays":\d+)", R"("MaxPlays":0)"),
         {"preferences linked to an endless device",
          [] {
              const fs::path preferences = Application::Current().Options().DataFolder / "preferences.json";
